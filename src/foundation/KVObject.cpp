@@ -1,0 +1,8 @@
+#include "KVObject.h"
+
+KVObject::KVObject(QObject *parent)
+    : QObject(parent)
+{
+}
+
+KVObject::~KVObject() = default;
