@@ -159,6 +159,13 @@ void emitUnsigned(QString &out, const Field &field, quint64 v)
 
 std::string realChars(double a, std::chars_format fmt, int precision)
 {
+    // The longest fixed text of a double has 309 integer digits; most calls fit on the stack.
+    constexpr int stackPrecision = 100;
+    if (precision <= stackPrecision) {
+        char buf[stackPrecision + 400];
+        const auto r = std::to_chars(buf, buf + sizeof buf, a, fmt, precision);
+        return std::string(buf, r.ptr);
+    }
     std::string buf(size_t(precision) + 400, '\0');
     const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), a, fmt, precision);
     buf.resize(size_t(r.ptr - buf.data()));
@@ -403,6 +410,16 @@ void formatOne(QString &out, const Field &field, const Arg *arg)
     }
 }
 
+// Formats are nearly always ASCII: append those runs without a temporary string.
+void appendLiteral(QString &out, const char *run, qsizetype length)
+{
+    const bool ascii = std::all_of(run, run + length, [](char c) { return (c & 0x80) == 0; });
+    if (ascii)
+        out.append(QLatin1String(run, length));
+    else
+        out.append(QString::fromUtf8(run, length));
+}
+
 bool isConversion(char c)
 {
     return c && std::strchr("diuxXocsfFeEgG@", c) != nullptr;
@@ -423,7 +440,7 @@ QString format(const char *format, const Arg *args, std::size_t count)
         while (*p && *p != '%')
             ++p;
         if (p > run)
-            out.append(QString::fromUtf8(run, p - run));
+            appendLiteral(out, run, p - run);
         if (!*p)
             break;
         const char *start = p;
