@@ -1,0 +1,237 @@
+#include "ViewTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+const Color kRed = Color::deviceRGB(1, 0, 0);
+const Color kBlue = Color::deviceRGB(0, 0, 1);
+
+LayerPtr coloredLayer(const Rect &frame, const Color &color)
+{
+    const LayerPtr layer = Layer::create();
+    layer->setFrame(frame);
+    layer->setBackgroundColor(color);
+    return layer;
+}
+
+} // namespace
+
+struct RowsCase
+{
+    bool flipped;
+    int firstRow;
+    int lastRow;
+};
+
+inline void PrintTo(const RowsCase &c, std::ostream *os)
+{
+    *os << (c.flipped ? "flipped" : "unflipped");
+}
+
+class CaptureRows : public testing::TestWithParam<RowsCase>
+{
+};
+
+TEST_P(CaptureRows, PlaceTheSubviewByTheSuperviewsOrientation)
+{
+    ColorView super(Rect(0, 0, 100, 100), Color::clear(), GetParam().flipped);
+    super.addSubview(new ColorView(Rect(10, 10, 20, 20), kRed));
+    const Image image = super.capture(super.bounds(), 1);
+    ASSERT_EQ(image.pixelsWide(), 100);
+    ASSERT_EQ(image.pixelsHigh(), 100);
+    EXPECT_EQ(opaqueRows(image, 20), std::make_pair(GetParam().firstRow, GetParam().lastRow));
+    EXPECT_EQ(opaqueColumns(image, GetParam().firstRow), std::make_pair(10, 29));
+    EXPECT_EQ(pixel(image, 15, GetParam().firstRow), QColor(255, 0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientation, CaptureRows,
+                         testing::Values(RowsCase{false, 70, 89}, RowsCase{true, 10, 29}));
+
+TEST(Capture, DrawsTheWholeTreeOnceAtTheScaleAskedFor)
+{
+    ColorView root(Rect(50, 50, 40, 20), Color::white());
+    auto *shown = new ColorView(Rect(0, 0, 10, 10), kRed);
+    auto *hidden = new ColorView(Rect(10, 0, 10, 10), kBlue);
+    auto *hiddenChild = new ColorView(Rect(0, 0, 5, 5), kBlue);
+    auto *outside = new ColorView(Rect(35, 15, 20, 20), kBlue); // sticks out of the root
+    hidden->addSubview(hiddenChild);
+    hidden->setHidden(true);
+    root.addSubview(shown);
+    root.addSubview(hidden);
+    root.addSubview(outside);
+
+    const Image image = root.capture(Rect(0, 0, 40, 20), 2);
+    EXPECT_EQ(image.size(), (Size{40, 20}));
+    EXPECT_EQ(image.pixelsWide(), 80);
+    EXPECT_EQ(image.pixelsHigh(), 40);
+    EXPECT_EQ(pixel(image, 5, 35), QColor(255, 0, 0));      // the red square at the lower left
+    EXPECT_EQ(pixel(image, 25, 35), QColor(255, 255, 255)); // the hidden subtree draws nothing
+    EXPECT_EQ(pixel(image, 75, 5), QColor(0, 0, 255));
+    EXPECT_EQ(hiddenChild->draws, 0);
+    EXPECT_EQ(shown->draws, 1);
+    EXPECT_EQ(shown->lastDirtyRect, shown->bounds());
+    EXPECT_FALSE(shown->needsDisplay());
+
+    // A sub-rect, and the part of a subview beyond its superview's bounds is cut off.
+    const Image part = root.capture(Rect(30, 10, 20, 20), 1);
+    EXPECT_EQ(pixel(part, 7, 12), QColor(0, 0, 255));
+    EXPECT_EQ(pixel(part, 15, 12).alpha(), 0);
+}
+
+TEST(Capture, OpacityAppliesToTheComposedSubtree)
+{
+    View root(Rect(0, 0, 30, 10));
+    auto *group = new View(Rect(0, 0, 30, 10));
+    group->addSubview(new ColorView(Rect(0, 0, 20, 10), kRed));
+    group->addSubview(new ColorView(Rect(10, 0, 20, 10), kBlue));
+    group->setAlphaValue(0.5);
+    root.addSubview(group);
+    const Image image = root.capture(root.bounds(), 1);
+    EXPECT_NEAR(pixel(image, 15, 5).alpha(), 128, 2); // not 0.75: the overlap is composed first
+    EXPECT_NEAR(pixel(image, 15, 5).blue(), 255, 2);
+    // The captured view's own opacity is not applied.
+    EXPECT_EQ(pixel(group->capture(group->bounds(), 1), 15, 5), QColor(0, 0, 255));
+}
+
+TEST(Capture, PlainLayersInterleaveWithSubviewsAndFollowZPosition)
+{
+    View root(Rect(0, 0, 30, 10));
+    auto *red = new ColorView(Rect(0, 0, 20, 10), kRed);
+    root.addSubview(red);
+    const LayerPtr blue = coloredLayer(Rect(10, 0, 20, 10), kBlue);
+    root.layer()->addSublayer(blue);
+    EXPECT_EQ(pixel(root.capture(root.bounds(), 1), 15, 5), QColor(0, 0, 255));
+    root.layer()->insertSublayerBelow(blue, red->layer());
+    EXPECT_EQ(pixel(root.capture(root.bounds(), 1), 15, 5), QColor(255, 0, 0));
+    blue->setZPosition(1);
+    EXPECT_EQ(pixel(root.capture(root.bounds(), 1), 15, 5), QColor(0, 0, 255));
+}
+
+struct GravityCase
+{
+    ContentsGravity gravity;
+    int firstColumn;
+    int lastColumn;
+    int firstRow;
+    int lastRow;
+};
+
+inline void PrintTo(const GravityCase &c, std::ostream *os)
+{
+    *os << "gravity " << int(c.gravity);
+}
+
+class ContentsGravityTest : public testing::TestWithParam<GravityCase>
+{
+};
+
+TEST_P(ContentsGravityTest, FitsThePictureIntoTheBounds)
+{
+    QImage green(10, 10, QImage::Format_ARGB32_Premultiplied);
+    green.fill(QColor(0, 255, 0));
+    View root(Rect(0, 0, 40, 20));
+    const LayerPtr layer = Layer::create();
+    layer->setFrame(Rect(0, 0, 40, 20));
+    layer->setContents(Image::fromQImage(green));
+    layer->setContentsGravity(GetParam().gravity);
+    root.layer()->addSublayer(layer);
+    const Image image = root.capture(root.bounds(), 1);
+    EXPECT_EQ(opaqueColumns(image, 10), std::make_pair(GetParam().firstColumn, GetParam().lastColumn));
+    EXPECT_EQ(opaqueRows(image, 20), std::make_pair(GetParam().firstRow, GetParam().lastRow));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gravities, ContentsGravityTest, testing::Values(
+    GravityCase{ContentsGravity::Resize, 0, 39, 0, 19},
+    GravityCase{ContentsGravity::ResizeAspect, 10, 29, 0, 19},
+    GravityCase{ContentsGravity::Center, 15, 24, 5, 14}));
+
+TEST(Capture, ShadowIsCastOutsideTheBoundsByTheComposedSubtree)
+{
+    View root(Rect(0, 0, 100, 100));
+    auto *shadowed = new View(Rect(30, 40, 40, 40)); // draws nothing itself
+    shadowed->addSubview(new ColorView(Rect(0, 0, 40, 40), kBlue));
+    Layer *layer = shadowed->layer();
+    layer->setShadowColor(Color::black());
+    layer->setShadowOpacity(1);
+    layer->setShadowRadius(4);
+    layer->setShadowOffset(Size{0, -10});
+    root.addSubview(shadowed);
+
+    // Still clipping to its bounds: no shadow outside.
+    Image image = root.capture(root.bounds(), 1);
+    EXPECT_EQ(pixel(image, 50, 65).alpha(), 0);
+
+    layer->setMasksToBounds(false);
+    image = root.capture(root.bounds(), 1);
+    // The view covers rows 20..59; the shadow lies 10 points lower, blurred at its edges.
+    EXPECT_EQ(pixel(image, 50, 40), QColor(0, 0, 255));
+    EXPECT_GT(pixel(image, 50, 64).alpha(), 200); // inside the moved shadow, below the view
+    EXPECT_EQ(pixel(image, 50, 64).blue(), 0);
+    EXPECT_GT(pixel(image, 50, 70).alpha(), 40);  // its blurred lower edge
+    EXPECT_LT(pixel(image, 50, 70).alpha(), 220);
+    EXPECT_EQ(pixel(image, 50, 85).alpha(), 0);
+    EXPECT_LT(pixel(image, 50, 16).alpha(), 10);  // above: the shadow went down
+    EXPECT_EQ(layer->shadowRadius(), 4);
+    EXPECT_EQ(layer->shadowOffset(), (Size{0, -10}));
+
+    // The shadow of the captured view itself is part of its picture.
+    const Image own = shadowed->capture(Rect(-10, -20, 60, 70), 1);
+    EXPECT_GT(pixel(own, 30, 55).alpha(), 200);
+}
+
+TEST(Capture, MaskLayerCutsTheWholeSubtree)
+{
+    View root(Rect(0, 0, 100, 100));
+    auto *masked = new View(Rect(0, 0, 100, 100));
+    masked->addSubview(new ColorView(Rect(0, 0, 100, 100), kRed));
+    const LayerPtr mask = coloredLayer(Rect(0, 0, 100, 60), kBlue);
+    masked->layer()->setMask(mask);
+    root.addSubview(masked);
+
+    Image image = root.capture(root.bounds(), 1);
+    EXPECT_EQ(opaqueRows(image, 50), std::make_pair(40, 99));
+    EXPECT_EQ(pixel(image, 50, 70), QColor(255, 0, 0));
+
+    // The mask's alpha scales what shows; moving the mask (as a slide does) moves the cut.
+    mask->setOpacity(0.5);
+    mask->setPosition(Point{50, 70});
+    image = root.capture(root.bounds(), 1);
+    EXPECT_EQ(opaqueRows(image, 50), std::make_pair(-1, -1));
+    EXPECT_NEAR(pixel(image, 50, 10).alpha(), 128, 2);
+    EXPECT_EQ(pixel(image, 50, 80).alpha(), 0);
+}
+
+TEST(Capture, PerspectiveRotationAboutXDrawsATrapezoid)
+{
+    View root(Rect(0, 0, 100, 100));
+    const LayerPtr card = coloredLayer(Rect(20, 20, 60, 60), kRed);
+    Transform3D perspective;
+    perspective.m34 = 0.00618;
+    card->setTransform(rotate(perspective, -M_PI / 4, 1, 0, 0));
+    root.layer()->addSublayer(card);
+
+    const Image image = root.capture(root.bounds(), 1);
+    const auto [top, bottom] = opaqueRows(image, 50);
+    ASSERT_GE(top, 0);
+    EXPECT_LT(bottom - top + 1, 50); // foreshortened from 60
+    const auto topEdge = opaqueColumns(image, top + 1);
+    const auto bottomEdge = opaqueColumns(image, bottom - 1);
+    const int topWidth = topEdge.second - topEdge.first + 1;
+    const int bottomWidth = bottomEdge.second - bottomEdge.first + 1;
+    EXPECT_GT(topWidth, bottomWidth + 10); // the upper edge came nearer
+    EXPECT_NEAR((topEdge.first + topEdge.second) / 2.0, 49.5, 1.0);
+    EXPECT_NEAR((bottomEdge.first + bottomEdge.second) / 2.0, 49.5, 1.0);
+}
+
+TEST(Capture, SublayerTransformScalesTheContentAboutTheAnchor)
+{
+    View canvas(Rect(0, 0, 100, 100));
+    canvas.addSubview(new ColorView(Rect(10, 10, 10, 10), kRed));
+    canvas.layer()->setSublayerTransform(Transform3D::scaling(2, 2, 1));
+    const Image image = canvas.capture(canvas.bounds(), 1);
+    EXPECT_EQ(opaqueRows(image, 30), std::make_pair(60, 79));
+    EXPECT_EQ(opaqueColumns(image, 70), std::make_pair(20, 39));
+}
