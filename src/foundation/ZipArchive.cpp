@@ -586,7 +586,7 @@ bool ZipArchive::zipFiles(const QString &baseFolder, const QStringList &relative
 }
 
 bool ZipArchive::zipData(const QString &entryName, const QByteArray &data, const QString &archivePath,
-                         ZVError *error)
+                         ZVError *error, Compression compression)
 {
     QStringList parts;
     QString why;
@@ -598,8 +598,9 @@ bool ZipArchive::zipData(const QString &entryName, const QByteArray &data, const
         return fail(error, WriteFailed, cformat("cannot create %@: %@", archivePath, errorText(code)));
     // data outlives zip_close, which is when libzip reads the buffer.
     zip_source_t *src = zip_source_buffer(za, data.constData(), zip_uint64_t(data.size()), 0);
-    if (!src || zip_file_add(za, parts.join(u'/').toUtf8().constData(), src, ZIP_FL_ENC_UTF_8) < 0) {
-        if (src)
+    const zip_int64_t index = src ? zip_file_add(za, parts.join(u'/').toUtf8().constData(), src, ZIP_FL_ENC_UTF_8) : -1;
+    if (index < 0 || (compression == Store && zip_set_file_compression(za, zip_uint64_t(index), ZIP_CM_STORE, 0) != 0)) {
+        if (src && index < 0)
             zip_source_free(src);
         fail(error, WriteFailed, cformat("cannot add %@: %s", entryName, zip_strerror(za)));
         zip_discard(za);

@@ -42,9 +42,12 @@ public:
     // The named files (a folder name takes the regular files below it), relative to baseFolder.
     static bool zipFiles(const QString &baseFolder, const QStringList &relativeNames,
                          const QString &archivePath, ZVError *error = nullptr);
+    // How zipData stores its entry: data that is already compressed (an archive) gains
+    // nothing from deflating it again.
+    enum Compression { Deflate, Store };
     // An archive of a single entry (a zip inside a zip).
     static bool zipData(const QString &entryName, const QByteArray &data, const QString &archivePath,
-                        ZVError *error = nullptr);
+                        ZVError *error = nullptr, Compression compression = Deflate);
 
     // Entry names in archive order.
     static QStringList entryNames(const QString &archivePath, ZVError *error = nullptr);

@@ -1,0 +1,190 @@
+// Installing packages into a work folder and reading a skin folder into the model.
+
+#include "ZVSkinEditorSkinFileUtility.h"
+
+#include "CFormat.h"
+#include "FileManager.h"
+#include "PathText.h"
+#include "PropertyList.h"
+#include "TempRoot.h"
+#include "Value.h"
+#include "ZVSkinFileErrors.h"
+#include "ZipArchive.h"
+
+#include <QFile>
+
+#include <cstdlib>
+
+namespace {
+
+const QString kSharedTmpFolder = QStringLiteral("local.zorvi.tmp.skin");
+const QString kSkinFolder = QStringLiteral("Skin");
+const QString kOuterFolder = QStringLiteral("Tmp");
+const QString kDescription = QStringLiteral("skin.plist");
+const QString kActivePlist = QStringLiteral("active.plist");
+const QString kSupportedProtocol = QStringLiteral("1.0.0");
+
+bool failInstall(ZVError *error, qint64 code, const QString &message)
+{
+    ZVError::report(error, skinerrors::kInstallDomain, code, {{skinerrors::kInstallErrorKey, message}});
+    return false;
+}
+
+// The archive opened but was refused or is damaged: the package is not a sound skin. A file
+// that is no archive at all, or a destination that cannot be written, is not reported as such.
+bool isDamagedArchive(const ZVError &zipError)
+{
+    return zipError.code() != ZipArchive::OpenFailed && zipError.code() != ZipArchive::WriteFailed;
+}
+
+bool isRegularFile(const QString &path)
+{
+    return fileman::exists(path) && !fileman::isSymLink(path) && !fileman::isDirectory(path);
+}
+
+// The folder's "skin.plist" (at its top level, ignoring case) when it reads as a dictionary;
+// none otherwise.
+QVariant readDescription(const QString &skinFolder)
+{
+    const QString name = fileman::findIgnoringCase(skinFolder, kDescription);
+    if (name.isEmpty())
+        return {};
+    const QVariant root = PropertyList::read(pathtext::appendingComponent(skinFolder, name));
+    return value::isDictionary(root) ? root : QVariant();
+}
+
+bool hasSupportedProtocol(const QVariant &description)
+{
+    const QVariant info = description.toMap().value(QStringLiteral("AdditionalInfo"));
+    if (!value::isDictionary(info))
+        return false;
+    const QVariant version = info.toMap().value(QStringLiteral("ProtocolVersion"));
+    return value::isString(version) && version.toString() == kSupportedProtocol;
+}
+
+// Removes the sub-folders of the shared temporary folder that this process made; those of
+// another running editor stay, and so do plain files.
+void clearSharedTmp(const QString &shared)
+{
+    for (const QString &name : fileman::contentsOfDirectory(shared)) {
+        const QString path = pathtext::appendingComponent(shared, name);
+        if (fileman::isDirectory(path) && !fileman::isSymLink(path) && TempRoot::createdByThisProcess(path))
+            fileman::removeItem(path);
+    }
+}
+
+QString makeStagingFolder(const QString &shared)
+{
+    QByteArray pattern = QFile::encodeName(pathtext::appendingComponent(shared, QStringLiteral("install-XXXXXX")));
+    if (!::mkdtemp(pattern.data()))
+        return {};
+    const QString path = QFile::decodeName(pattern);
+    TempRoot::noteCreated(path);
+    return path;
+}
+
+// Puts the folder `fresh` in place of `dest`. The old content is moved aside into `aside`
+// first and comes back when the new folder cannot take its place.
+bool replaceFolder(const QString &fresh, const QString &dest, const QString &aside)
+{
+    const bool hadOld = fileman::exists(dest) || fileman::isSymLink(dest);
+    if (!hadOld && !fileman::createDirectory(pathtext::deletingLastComponent(dest)))
+        return false;
+    if (hadOld && !fileman::moveItem(dest, aside))
+        return false;
+    if (fileman::moveItem(fresh, dest))
+        return true;
+    if (hadOld)
+        fileman::moveItem(aside, dest);
+    return false;
+}
+
+} // namespace
+
+QSharedPointer<ZVSkinData> ZVSkinEditorSkinFileUtility::initSkinFile(const QString &skinFolder, ZVError *error)
+{
+    if (!fileman::isDirectory(skinFolder))
+        return {};
+    const QVariant description = readDescription(skinFolder);
+    if (!description.isValid()) {
+        ZVError::report(error, skinerrors::kLoadDomain, skinerrors::kNoDescription,
+                        {{skinerrors::kReasonKey, skinerrors::kSkinIncompleteReason}});
+        return {};
+    }
+    if (!hasSupportedProtocol(description)) {
+        failInstall(error, skinerrors::kUnsupportedSkin, skinerrors::kUnsupportedMessage);
+        return {};
+    }
+    return QSharedPointer<ZVSkinData>::create(description.toMap());
+}
+
+bool ZVSkinEditorSkinFileUtility::unzipSkinFile(const QString &path, const QString &destPath, const QString &type,
+                                                ZVError *error)
+{
+    const bool isVsk = type == QLatin1String("vsk");
+    if (!isVsk && type != QLatin1String("zvsk"))
+        return false;
+    fileman::removeItem(destPath);
+    ZVError zipError;
+    if (isVsk) {
+        if (ZipArchive::extract(path, destPath, &zipError))
+            return true;
+        if (isDamagedArchive(zipError))
+            failInstall(error, skinerrors::kIncompletePackage, skinerrors::kIncompleteMessage);
+        return false;
+    }
+
+    // The outer archive goes into a folder of its own, so that nothing else it holds reaches
+    // the destination; its entry "Skin" is the skin folder's archive.
+    const QString outer = pathtext::appendingComponent(destPath, kOuterFolder);
+    if (!fileman::createDirectory(destPath))
+        return false;
+    if (!ZipArchive::extract(path, outer, &zipError)) {
+        fileman::removeItem(destPath);
+        return isDamagedArchive(zipError)
+                   ? failInstall(error, skinerrors::kIncompletePackage, skinerrors::kIncompleteMessage)
+                   : false;
+    }
+    const QString inner = pathtext::appendingComponent(outer, kSkinFolder);
+    if (!isRegularFile(inner)
+        || !ZipArchive::extract(inner, pathtext::appendingComponent(destPath, kSkinFolder), &zipError)) {
+        fileman::removeItem(destPath);
+        return failInstall(error, skinerrors::kIncompletePackage, skinerrors::kIncompleteMessage);
+    }
+    fileman::removeItem(outer);
+    return true;
+}
+
+bool ZVSkinEditorSkinFileUtility::installSkin(const QString &path, qint64 installFlag, const QString &destPath,
+                                              ZVError *error)
+{
+    const QString shared = TempRoot::folder(kSharedTmpFolder);
+    if (!shared.isEmpty())
+        clearSharedTmp(shared);
+    if (!fileman::exists(path) || fileman::isDirectory(path))
+        return false;
+    if (fileman::readPrefix(path, 4) == QByteArrayLiteral("Skin"))
+        return failInstall(error, skinerrors::kFlashSkin, skinerrors::kFlashSkinMessage);
+    const QString type = pathtext::extension(path);
+    if (type != QLatin1String("zvsk") && type != QLatin1String("vsk"))
+        return false;
+    const QString staging = shared.isEmpty() ? QString() : makeStagingFolder(shared);
+    if (staging.isEmpty())
+        return false;
+
+    // Everything is unpacked and checked in the staging folder; the work folder changes only
+    // in the final replacement.
+    const QString fresh = pathtext::appendingComponent(staging, QStringLiteral("new"));
+    const auto install = [&]() {
+        if (!unzipSkinFile(path, fresh, type, error))
+            return false;
+        if (!hasSupportedProtocol(readDescription(pathtext::appendingComponent(fresh, kSkinFolder))))
+            return failInstall(error, skinerrors::kUnsupportedPackage, skinerrors::kUnsupportedMessage);
+        const QVariantMap active{{QStringLiteral("active"), cformat("%lld", installFlag)}};
+        return PropertyList::write(pathtext::appendingComponent(fresh, kActivePlist), active)
+               && replaceFolder(fresh, destPath, pathtext::appendingComponent(staging, QStringLiteral("old")));
+    };
+    const bool installed = install();
+    fileman::removeItem(staging);
+    return installed;
+}
