@@ -1,5 +1,7 @@
 #include "AnimationFrames.h"
 
+#include "ZVDrawingUtils.h"
+
 #include <cmath>
 
 AnimationFrames::AnimationFrames() = default;
@@ -126,4 +128,10 @@ std::optional<AnimationFrames::NinePart> AnimationFrames::ninePartOfFrame(int in
             part.centerRect.size.height += 0.5;
     }
     return part;
+}
+
+void AnimationFrames::drawFrameAtIndext(int index, const Rect &rect) const
+{
+    if (const std::optional<NinePart> part = ninePartOfFrame(index))
+        ZVDrawingUtils::draw9PatchImage(part->image, part->centerRect, rect, part->hStyle, part->vStyle);
 }

@@ -102,6 +102,14 @@ public:
     // The frame most recently handed out by nextFrame(); none before the first step.
     std::optional<NinePart> ninePartOfCurrentFrame() const { return ninePartOfFrame(m_fp - 1); }
 
+    // Draws frame `index` in nine parts into `rect` in the current graphics context
+    // (ZVDrawingUtils::draw9PatchImage with ninePartOfFrame's picture, centre and styles);
+    // nothing for an index out of range.
+    void drawFrameAtIndext(int index, const Rect &rect) const;
+    // Draws frame fp() - 1, the one nextFrame() handed out last; nothing before the first step.
+    // A player with a position of its own draws with drawFrameAtIndext instead.
+    void drawCurrentFrameInRect(const Rect &rect) const { drawFrameAtIndext(m_fp - 1, rect); }
+
 private:
     QList<AnimFrame> m_frames;
     int m_fp = 0;

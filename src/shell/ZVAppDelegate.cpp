@@ -11,7 +11,7 @@ void ZVAppDelegate::setSkinObject(const QSharedPointer<ZVSKinEditorSkinObject> &
     assign("skinObject", m_skinObject, value);
 }
 
-void ZVAppDelegate::setSrcLoader(const QSharedPointer<QObject> &value)
+void ZVAppDelegate::setSrcLoader(const QSharedPointer<ZVSkinEditorSourceLoader> &value)
 {
     assign("srcLoader", m_srcLoader, value);
 }

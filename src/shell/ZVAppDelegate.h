@@ -2,6 +2,7 @@
 
 #include "KVObject.h"
 #include "ZVSKinEditorSkinObject.h"
+#include "ZVSkinEditorSourceLoader.h"
 
 #include <QSharedPointer>
 #include <QString>
@@ -12,7 +13,7 @@ class ZVAppDelegate : public KVObject
 {
     Q_OBJECT
     Q_PROPERTY(QSharedPointer<ZVSKinEditorSkinObject> skinObject READ skinObject WRITE setSkinObject)
-    Q_PROPERTY(QSharedPointer<QObject> srcLoader READ srcLoader WRITE setSrcLoader)
+    Q_PROPERTY(QSharedPointer<ZVSkinEditorSourceLoader> srcLoader READ srcLoader WRITE setSrcLoader)
     Q_PROPERTY(QString sourceTmpPath READ sourceTmpPath WRITE setSourceTmpPath)
 public:
     // The one delegate of the running editor.
@@ -21,9 +22,9 @@ public:
     // The open skin; set only by the editor skin loader.
     QSharedPointer<ZVSKinEditorSkinObject> skinObject() const { return m_skinObject; }
     void setSkinObject(const QSharedPointer<ZVSKinEditorSkinObject> &value);
-    // The picture source of the open skin, or null before a skin is loaded.
-    QSharedPointer<QObject> srcLoader() const { return m_srcLoader; }
-    void setSrcLoader(const QSharedPointer<QObject> &value);
+    // The editor's picture source of the open skin, or null before a skin is loaded.
+    QSharedPointer<ZVSkinEditorSourceLoader> srcLoader() const { return m_srcLoader; }
+    void setSrcLoader(const QSharedPointer<ZVSkinEditorSourceLoader> &value);
     // The current work folder.
     QString sourceTmpPath() const { return m_sourceTmpPath; }
     void setSourceTmpPath(const QString &value);
@@ -32,6 +33,6 @@ private:
     ZVAppDelegate() = default;
 
     QSharedPointer<ZVSKinEditorSkinObject> m_skinObject;
-    QSharedPointer<QObject> m_srcLoader;
+    QSharedPointer<ZVSkinEditorSourceLoader> m_srcLoader;
     QString m_sourceTmpPath;
 };

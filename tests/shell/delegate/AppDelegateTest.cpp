@@ -28,7 +28,7 @@ TEST(AppDelegate, PagesFollowTheOpenSkinByKeyPath)
     EXPECT_EQ(seen, (QVariantList{1, 2, 3}));
 
     // The picture source and the work folder are reachable and observable by key too.
-    auto loader = QSharedPointer<QObject>::create();
+    auto loader = QSharedPointer<ZVSkinEditorSourceLoader>::create();
     int reports = 0;
     const KVObservation loaderObservation =
         kvo::observe(delegate, QStringLiteral("srcLoader"), KVONew, [&](const KVChange &) { ++reports; });
