@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// Notification names and the texts the account, login and upload views show.
+namespace accounttexts {
+
+// Posted by the account client and the login sheet (process's notification centre).
+inline const QString kEditorUserLoginNetErr = QStringLiteral("kEditorUserLoginNetErr");
+inline const QString kEditorUserLoginPswErr = QStringLiteral("kEditorUserLoginPswErr");
+inline const QString kEditorLoginSuccess = QStringLiteral("kEditorLoginSuccess");
+inline const QString kEditorLogOut = QStringLiteral("kEditorLogOut");
+// Posted when the login sheet ends; the login view empties itself.
+inline const QString kEditorUserEndLoginSheet = QStringLiteral("kEditorUserEndLoginSheet");
+// The upload's progress, user info {"progress": percent as text}.
+inline const QString kEditorUpdateProgressBar = QStringLiteral("kEditorUpdateProgressBar");
+inline const QString kProgressKey = QStringLiteral("progress");
+
+// Login tips. The last character of the network tip is U+2EB4, as the tip has always read.
+inline const QString netErrorTip = QStringLiteral("未检测到联网状态,请先联\u2EB4");
+inline const QString mailDomainTipStart = QStringLiteral("登录失败,账号是否为@");
+inline const QString mailDomainTipEnd = QStringLiteral("为后缀?");
+inline const QString mailFormatTip = QStringLiteral("登录失败,账号是否为邮件格式?");
+inline const QString wrongPasswordTip = QStringLiteral("账户名或密码错误");
+
+// Labels of the login sheet.
+inline const QString accountLabel = QStringLiteral("账号");
+inline const QString passwordLabel = QStringLiteral("密码");
+inline const QString loginButton = QStringLiteral("登录");
+inline const QString findPasswordLink = QStringLiteral("忘记密码?");
+inline const QString signUpLink = QStringLiteral("注册账号");
+
+// The progress sheet.
+inline const QString uploadingText = QStringLiteral("正在上传");
+
+} // namespace accounttexts

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointF>
+
+class QWidget;
+
+// A key-frame move of a widget's origin along a path of points, each segment taking the same
+// share of the duration, stepped every 16 ms on the main queue (so a TestClock drives it). It
+// is kept on the widget under its key, so a widget that moves the same way again reuses it.
+class ZVFrameOriginAnimation : public QObject
+{
+    Q_OBJECT
+public:
+    // The animation kept on `widget` under `key`, or null.
+    static ZVFrameOriginAnimation *forKey(QWidget *widget, const QString &key);
+
+    // Kept on `widget` (its child) under `key`, replacing nothing: ask forKey first.
+    ZVFrameOriginAnimation(QWidget *widget, const QString &key, QList<QPointF> path, qint64 durationMs);
+
+    const QList<QPointF> &path() const { return m_path; }
+    qint64 durationMs() const { return m_durationMs; }
+    bool isRunning() const { return m_running; }
+
+    // Plays the path from its start, then leaves the widget at `endOrigin`.
+    void play(QPointF endOrigin);
+
+private:
+    void step();
+
+    QWidget *m_widget;
+    QList<QPointF> m_path;
+    qint64 m_durationMs;
+    QPointF m_end;
+    qint64 m_startMs = 0;
+    quint64 m_pending = 0;
+    bool m_running = false;
+};
