@@ -1,0 +1,92 @@
+#include "ZVAttrStrView.h"
+
+#include "ZVYUp.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+ZVAttrStrView::ZVAttrStrView(QWidget *parent) : QWidget(parent) {}
+
+void ZVAttrStrView::setAttrString(const AttributedString &title, const std::optional<AttributedString> &sub)
+{
+    const bool titleChanged = !(title == m_attrString);
+    const bool subChanged = sub.has_value() != m_attrSubString.has_value() || (sub && !(*sub == *m_attrSubString));
+    if (!titleChanged && !subChanged)
+        return;
+    if (titleChanged)
+        m_attrString = title;
+    if (subChanged)
+        m_attrSubString = sub;
+
+    const Size a = m_attrString.size();
+    Size size = a;
+    if (m_attrSubString) {
+        const Size s = m_attrSubString->size();
+        const double ox = m_subStrOffset.x;
+        const double oy = m_subStrOffset.y;
+        size.width = ox > 0 ? std::max(a.width, s.width + ox) : std::max(a.width - ox, s.width);
+        size.height = a.height + s.height + oy;
+    }
+    const Rect old = yup::frameOf(this);
+    Rect frame(0, 0, size.width, size.height);
+    if (old.size.width != 0 || old.size.height != 0)
+        frame.origin = Point{old.origin.x, old.origin.y + old.size.height - size.height};
+    yup::setFrame(this, frame);
+    update();
+}
+
+void ZVAttrStrView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    yup::Context gc(&painter, this);
+    if (!m_attrSubString) {
+        m_attrString.drawAtPoint(gc, Point{0, 0});
+        return;
+    }
+    const double sh = m_attrSubString->size().height;
+    const double ox = m_subStrOffset.x;
+    const double oy = m_subStrOffset.y;
+    if (ox > 0) {
+        m_attrString.drawAtPoint(gc, Point{0, sh + oy});
+        m_attrSubString->drawAtPoint(gc, Point{ox, 0});
+    } else {
+        m_attrString.drawAtPoint(gc, Point{-ox, sh + oy});
+        m_attrSubString->drawAtPoint(gc, Point{0, 0});
+    }
+}
+
+namespace {
+
+// The mouse goes on to the view underneath (the movable notification), as if it had been
+// pressed there; the view keeps the grab so that it sees the release too.
+void passOn(QWidget *view, QMouseEvent *event)
+{
+    QWidget *parent = view->parentWidget();
+    if (!parent)
+        return;
+    QMouseEvent copy(event->type(), view->mapToParent(event->position()), event->scenePosition(),
+                     event->globalPosition(), event->button(), event->buttons(), event->modifiers());
+    QCoreApplication::sendEvent(parent, &copy);
+}
+
+} // namespace
+
+void ZVAttrStrView::mousePressEvent(QMouseEvent *event)
+{
+    m_isSelected = true;
+    passOn(this, event);
+}
+
+void ZVAttrStrView::mouseMoveEvent(QMouseEvent *event)
+{
+    passOn(this, event);
+}
+
+void ZVAttrStrView::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_isSelected = false;
+    passOn(this, event);
+}
