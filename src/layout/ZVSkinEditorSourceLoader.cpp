@@ -138,3 +138,10 @@ bool ZVSkinEditorSourceLoader::fileExistInSkin(const QString &name)
 {
     return existsAt(inSkin(name));
 }
+
+std::shared_ptr<AnimationGroup> ZVSkinEditorSourceLoader::animationGroupByType(qint64 code, QObject *target,
+                                                                              QObject *background) const
+{
+    return ZVNotificationAnimations::animationGroupByType(code, target, background,
+                                                          ZVNotificationAnimations::Table::Editor);
+}

@@ -3,6 +3,8 @@
 #include "AnimFileDecoder.h"
 #include "Image.h"
 #include "KVObject.h"
+#include "ZVNamedImageSourceProtocol.h"
+#include "ZVNotificationAnimations.h"
 #include "ZVSkinLayoutSourceLoaderProtocol.h"
 
 #include <QSharedPointer>
@@ -15,7 +17,9 @@
 // delegate's srcLoader. Names are looked up in the skin folder first, then in the
 // application's resources folder; nothing is cached, every request reads the file again.
 // Main thread only (the decoder makes QObjects).
-class ZVSkinEditorSourceLoader : public KVObject, public ZVSkinLayoutSourceLoaderProtocol
+class ZVSkinEditorSourceLoader : public KVObject,
+                                 public ZVSkinLayoutSourceLoaderProtocol,
+                                 public ZVNamedImageSourceProtocol
 {
     Q_OBJECT
     Q_PROPERTY(QString pathToSkin READ pathToSkin WRITE setPathToSkin)
@@ -51,8 +55,10 @@ public:
     // the other form stands in when the preferred one is missing. The skin folder always wins
     // over the resources for the same name.
     QString pathToImageByName(const QString &name, bool atomically) const;
-    // The picture at that path; null for no name or a file that cannot be read.
-    Image imageByName(const QString &name, bool atomically = true) const;
+    using ZVNamedImageSourceProtocol::imageByName;
+    // The picture at that path; null for no name or a file that cannot be read. Without
+    // `atomically`, with the twin rule.
+    Image imageByName(const QString &name, bool atomically) const override;
     // The frames of the picture at that path: PNG, animated PNG and GIF through the decoder
     // (scale factor 2 for a base name ending in "@2x"), anything else the system reads as one
     // still frame of scale factor 1. Null for no name or no picture.
@@ -61,6 +67,10 @@ public:
     QSharedPointer<AnimationFrames> animationFramesByName(const QString &name) override;
     // Whether anything exists at skin folder / name (no twin rule, no resources).
     bool fileExistInSkin(const QString &name) override;
+
+    // The entry or exit animation of a notification animation code, for the notification
+    // preview stage (see ZVNotificationAnimations, editor's table).
+    std::shared_ptr<AnimationGroup> animationGroupByType(qint64 code, QObject *target, QObject *background) const;
 
 private:
     QString inSkin(const QString &name) const;

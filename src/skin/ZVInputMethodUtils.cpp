@@ -8,6 +8,24 @@
 #include "Value.h"
 #include "ZVLogManager.h"
 
+namespace {
+
+// What GetInfoDictionary and GetInputMethodVersion found; kept for the process.
+struct FoundInfo
+{
+    QVariantMap dictionary;
+    bool found = false;
+    QString version;
+};
+
+FoundInfo &foundInfo()
+{
+    static FoundInfo info;
+    return info;
+}
+
+} // namespace
+
 QString GetInputMethodBundlePath()
 {
     const QVariant path = UserDefaults::standard().value(kInputMethodBundlePathKey);
@@ -18,24 +36,23 @@ QVariant GetInfoDictionary()
 {
     ZVLogManager::sharedInstance().recordRunLogP4("GetInfoDictionary", __LINE__, QStringLiteral("beg"),
                                                   kInputMethodUtilsLogType);
-    static QVariantMap cached;
-    static bool found = false;
-    if (found)
-        return cached;
+    FoundInfo &info = foundInfo();
+    if (info.found)
+        return info.dictionary;
     const QString bundle = GetInputMethodBundlePath();
     if (bundle.isEmpty())
         return {};
-    const QVariant info = PropertyList::read(pathtext::appendingComponent(bundle, QStringLiteral("Contents/Info.plist")));
-    if (!value::isDictionary(info))
+    const QVariant read = PropertyList::read(pathtext::appendingComponent(bundle, QStringLiteral("Contents/Info.plist")));
+    if (!value::isDictionary(read))
         return {};
-    cached = info.toMap();
-    found = true;
-    return cached;
+    info.dictionary = read.toMap();
+    info.found = true;
+    return info.dictionary;
 }
 
 QString GetInputMethodVersion()
 {
-    static QString cached;
+    QString &cached = foundInfo().version;
     if (cached.isNull()) {
         const QVariant version = GetInfoDictionary().toMap().value(QStringLiteral("CFBundleFullVersion"));
         if (value::isString(version))
@@ -45,6 +62,11 @@ QString GetInputMethodVersion()
                                                   cached.isNull() ? QVariant() : QVariant(cached),
                                                   kInputMethodUtilsLogType);
     return cached;
+}
+
+void ForgetInputMethodInfoForTesting()
+{
+    foundInfo() = FoundInfo();
 }
 
 void SendDistributedNotification(const QString &name, const QVariantMap &userInfo)

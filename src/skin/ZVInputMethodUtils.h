@@ -18,6 +18,9 @@ QString GetInputMethodBundlePath();
 QVariant GetInfoDictionary();
 // "CFBundleFullVersion" of the Info.plist, or a null string. A version once found is kept.
 QString GetInputMethodVersion();
+// Drops the kept dictionary and version, so that the next calls read the bundle again; for
+// tests that install input methods of different versions.
+void ForgetInputMethodInfoForTesting();
 // Post with no object on the distributed or the process's notification centre; anything going
 // wrong while posting is dropped.
 void SendDistributedNotification(const QString &name, const QVariantMap &userInfo = {});

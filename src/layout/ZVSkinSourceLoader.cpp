@@ -1,0 +1,155 @@
+#include "ZVSkinSourceLoader.h"
+
+#include "ApplicationResources.h"
+#include "FileManager.h"
+#include "PathText.h"
+#include "Screen.h"
+#include "ZVInputMethodUtils.h"
+
+namespace {
+
+const QString kRetinaSuffix = QStringLiteral("@2x");
+const QString kCommonSkins = QStringLiteral("Contents/Resources/Skins/_common");
+
+// Pixels per point of the screens, -1 until first read.
+float &screenScale()
+{
+    static float scale = -1;
+    return scale;
+}
+
+// A name joined to a folder stays inside it: relative, without "." or ".." components.
+bool staysInside(const QString &name)
+{
+    if (name.isEmpty() || name.startsWith(u'/'))
+        return false;
+    for (const QStringView part : QStringView(name).split(u'/'))
+        if (part == u"." || part == u"..")
+            return false;
+    return true;
+}
+
+QString existingOrNull(const QString &path)
+{
+    return fileman::exists(path) ? path : QString();
+}
+
+// A file name of a base and an extension; a name without an extension gets no dot.
+QString fileName(const QString &base, const QString &extension)
+{
+    return extension.isEmpty() ? base : base + u'.' + extension;
+}
+
+} // namespace
+
+ZVSkinSourceLoader::ZVSkinSourceLoader() = default;
+
+ZVSkinSourceLoader::~ZVSkinSourceLoader() = default;
+
+void ZVSkinSourceLoader::setPathToSkin(const QString &path)
+{
+    assign("pathToSkin", m_pathToSkin, path);
+}
+
+AnimFileDecoder &ZVSkinSourceLoader::decoder()
+{
+    if (!m_animDecoder)
+        m_animDecoder = std::make_unique<AnimFileDecoder>();
+    return *m_animDecoder;
+}
+
+bool ZVSkinSourceLoader::isRetina()
+{
+    float &scale = screenScale();
+    if (scale < 0) {
+        for (const Screen &screen : Screen::screens()) {
+            scale = float(screen.backingScaleFactor());
+            if (scale > 1.0f)
+                break;
+        }
+    }
+    return scale > 1.0f;
+}
+
+void ZVSkinSourceLoader::forgetScreenScaleForTesting()
+{
+    screenScale() = -1;
+}
+
+QString ZVSkinSourceLoader::imagePathByName(const QString &name) const
+{
+    if (!staysInside(name))
+        return {};
+    if (!m_pathToSkin.isEmpty()) {
+        const QString inSkin = existingOrNull(pathtext::appendingComponent(m_pathToSkin, name));
+        if (!inSkin.isNull())
+            return inSkin;
+    }
+    const QString inResources =
+        existingOrNull(pathtext::appendingComponent(appresources::resourcePath(), pathtext::lastComponent(name)));
+    if (!inResources.isNull())
+        return inResources;
+    const QString bundle = GetInputMethodBundlePath();
+    if (bundle.isEmpty())
+        return {};
+    return existingOrNull(pathtext::appendingComponent(pathtext::appendingComponent(bundle, kCommonSkins), name));
+}
+
+QString ZVSkinSourceLoader::pathToImageByName(const QString &name, bool atomically) const
+{
+    if (!atomically)
+        return imagePathByName(name);
+    const QString extension = pathtext::extension(name);
+    const QString base = pathtext::baseName(name);
+    const bool namedRetina = base.endsWith(kRetinaSuffix);
+    if (isRetina()) {
+        const QString retinaBase = namedRetina ? base : base + kRetinaSuffix;
+        const QString retina = imagePathByName(fileName(retinaBase, extension));
+        if (!retina.isNull())
+            return retina;
+        return imagePathByName(fileName(retinaBase.chopped(kRetinaSuffix.size()), extension));
+    }
+    const QString exact = imagePathByName(name);
+    if (!exact.isNull())
+        return exact;
+    const QString twinBase = namedRetina ? base.chopped(kRetinaSuffix.size()) : base + kRetinaSuffix;
+    return imagePathByName(fileName(twinBase, extension));
+}
+
+Image ZVSkinSourceLoader::imageByName(const QString &name, bool atomically) const
+{
+    if (name.isEmpty())
+        return Image();
+    const QString path = pathToImageByName(name, atomically);
+    return path.isNull() ? Image() : Image::fromFile(path);
+}
+
+QSharedPointer<AnimationFrames> ZVSkinSourceLoader::animationFramesByName(const QString &name, bool atomically)
+{
+    if (name.isEmpty())
+        return {};
+    const QString path = pathToImageByName(name, atomically);
+    if (path.isNull())
+        return {};
+    if (QSharedPointer<AnimationFrames> frames = decoder().decodeImageAtPath(path))
+        return frames;
+    return AnimationFrames::animationFramesFromImage(Image::fromFile(path));
+}
+
+QSharedPointer<AnimationFrames> ZVSkinSourceLoader::animationFramesByName(const QString &name)
+{
+    return animationFramesByName(name, true);
+}
+
+bool ZVSkinSourceLoader::fileExistInSkin(const QString &name)
+{
+    return !m_pathToSkin.isEmpty() && staysInside(name)
+           && fileman::exists(pathtext::appendingComponent(m_pathToSkin, name));
+}
+
+std::shared_ptr<AnimationGroup> ZVSkinSourceLoader::animationGroupByType(qint64 code, QObject *target,
+                                                                        QObject *background) const
+{
+    return ZVNotificationAnimations::animationGroupByType(code, target, background,
+                                                          ZVNotificationAnimations::Table::InputMethod);
+}
