@@ -14,6 +14,7 @@
 #include "ZVScrollBackgroundView.h"
 #include "ZVScrollTipView.h"
 #include "ZVTextLayer.h"
+#include "ZVVModeFuncListsWindow.h"
 
 #include <QFileInfo>
 
@@ -427,8 +428,8 @@ void ZVCandTextView::openFuncListWindow()
 {
     ZVCAND_LOG_BEG(kLog);
     if (m_shouldVModeTip) {
-        // TODO: show the shared V-mode function list window at the delegate's
-        // currentWinFrame() once that window exists.
+        const Rect frame = m_delegate ? m_delegate->currentWinFrame() : Rect();
+        ZVVModeFuncListsWindow::sharedInstance()->showAtPosition(frame);
         return;
     }
     if (m_delegate && m_delegate->respondsTo(ZVCandidateDelegateProtocol::Optional::loadHandWritingBundle))

@@ -162,6 +162,13 @@ public:
     void mouseExited(const MouseEvent &event) override;
     void draggingSessionEnded(const DraggingEnd &end) override;
 
+    // V-mode and U-mode: the mode tip when one is wanted (the cells hidden), else the V-mode
+    // list; the rect they take.
+    Rect modeCandiLayout();
+    // The V-mode list: up to five rows stacked from the bottom up, labelled by vModeShowType(),
+    // with the more-date-formats item beside the first row; the rows and marks are shown.
+    Rect candVRowLayout();
+    void showVModeCandidates();
     // The mode tip's formula list button: with the V-mode tip the function list window opens at
     // the delegate's window frame; otherwise the delegate is asked for handwriting input.
     void openFuncListWindow();

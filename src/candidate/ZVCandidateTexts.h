@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Texts the candidate views show, and the fonts they name.
 namespace candtext {
@@ -30,6 +31,23 @@ inline const QString kUModeLongTip = QStringLiteral(
 inline const QString kUModeShortTip = QStringLiteral("你也可以尝试");
 inline const QString kUModeButton = QStringLiteral("手写输入");
 inline const QString kUModeMeasure = QStringLiteral("你也可以尝试 ");
+
+// V-mode function list window: its title and its table, row by row (row 0 the header).
+inline const QString kFuncListsTitle = QStringLiteral("函数列表");
+inline const QStringList kFuncListsTable = {
+    QStringLiteral("函数名"), QStringLiteral("缩写"), QStringLiteral("函数名"), QStringLiteral("缩写"),
+    QStringLiteral("加"), QStringLiteral("+"), QStringLiteral("开平方"), QStringLiteral("sqrt"),
+    QStringLiteral("减"), QStringLiteral("-"), QStringLiteral("乘方"), QStringLiteral("^"),
+    QStringLiteral("乘"), QStringLiteral("*"), QStringLiteral("求平均数"), QStringLiteral("avg"),
+    QStringLiteral("除"), QStringLiteral("/"), QStringLiteral("方差"), QStringLiteral("var"),
+    QStringLiteral("取余"), QStringLiteral("mod"), QStringLiteral("标准差"), QStringLiteral("stdev"),
+    QStringLiteral("正弦"), QStringLiteral("sin"), QStringLiteral("阶乘"), QStringLiteral("!"),
+    QStringLiteral("余弦"), QStringLiteral("cos"), QStringLiteral("取最小数"), QStringLiteral("min"),
+    QStringLiteral("正切"), QStringLiteral("tan"), QStringLiteral("取最大数"), QStringLiteral("max"),
+    QStringLiteral("反正弦"), QStringLiteral("arcsin"), QStringLiteral("以e为底的指数"), QStringLiteral("exp"),
+    QStringLiteral("反余弦"), QStringLiteral("arccos"), QStringLiteral("以10为底的对数"), QStringLiteral("log"),
+    QStringLiteral("反正切"), QStringLiteral("arctan"), QStringLiteral("以e为底的对数"), QStringLiteral("ln"),
+};
 
 // Posted when the user chooses between the old and the scroll candidate mode.
 inline const QString kReloadSkinNotification = QStringLiteral("kZorviNotifyToSkinManagerReloadSkin");
