@@ -9,6 +9,7 @@
 #include "TextAttributes.h"
 #include "Value.h"
 #include "ZVAppDelegate.h"
+#include "ZVNotiUtil.h"
 #include "ZVSKinEditorSkinObject.h"
 #include "ZVSkinEditorSourceLoader.h"
 
@@ -68,11 +69,10 @@ QString firstLine(const QString &path)
     return QString::fromLatin1(bytes).trimmed();
 }
 
-// The in-animation style number the summary records: the pair index of the code, plus one.
+// The in-animation style number the summary records: the style index of the code, plus one.
 qint64 animationStyleNumber(qint64 code)
 {
-    const qint64 r = code % 100;
-    return r / 2 + (r & 1);
+    return ZVNotiUtil::animationTypeForAnimation(code) + 1;
 }
 
 QString quoted(const QString &text)

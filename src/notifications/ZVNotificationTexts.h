@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// The texts the notification pages show, kept in one place.
+namespace notitexts {
+
+// State labels of the state list, by state type 0-5 (any other type: the first).
+inline const QString kStateLabels[] = {
+    QStringLiteral("中文"), QStringLiteral("英文"), QStringLiteral("简体"),
+    QStringLiteral("繁体"), QStringLiteral("全角"), QStringLiteral("半角"),
+};
+// Sample texts drawn in a state's picture, by state type 0-5 (any other type: the first).
+inline const QString kGrowlSamples[] = {
+    QStringLiteral("中文"), QStringLiteral("Abc"), QStringLiteral("简体"),
+    QStringLiteral("繁体"), QStringLiteral("全角"), QStringLiteral("半角"),
+};
+inline const QString kHummingSamples[] = {
+    QStringLiteral("中"), QStringLiteral("En"), QStringLiteral("简"),
+    QStringLiteral("繁"), QStringLiteral("全"), QStringLiteral("半"),
+};
+inline const QString kBannerTitle = QStringLiteral("Zorvi输入法");
+inline const QString kBannerContent = QStringLiteral("• 词库已更新");
+
+// Buttons of the animation-style bar: "动画样式" and the style's numeral (一 to 九).
+inline const QString kAnimationStyle = QStringLiteral("动画样式");
+inline const QString kNumerals[] = {
+    QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"), QStringLiteral("四"), QStringLiteral("五"),
+    QStringLiteral("六"), QStringLiteral("七"), QStringLiteral("八"), QStringLiteral("九"),
+};
+
+} // namespace notitexts
