@@ -1,0 +1,81 @@
+// Laying out a whole candidate window from a skin model with the Mac engine: giving the window
+// a skin (pictures, styles, decorative views), and the layout and update that follow every
+// keystroke, alone and with drawing the window.
+
+#include "../../tests/layout/macengine/SkinBuilder.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Fonts need an application; the benchmark main of this program makes none.
+void ensureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "layout_bench";
+    static char *argv[] = {name, nullptr};
+    new QApplication(argc, argv); // lives until the process ends
+}
+
+// A window over eight candidates (five on the page) with the test skin, a shadow and three
+// decorative pictures.
+struct Window
+{
+    TestCandidates model;
+    std::unique_ptr<TestCandiWindow> window;
+    QSharedPointer<MemoryPictures> pictures = testPictures();
+    QSharedPointer<ZVCandViewNode> skin = testSkin();
+
+    Window()
+    {
+        model.list = QStringList{"你好", "拟好", "你", "泥", "妮", "尼", "倪", "逆"};
+        window = std::make_unique<TestCandiWindow>(&model);
+        skin->bgNode()->setShadowNode(shadowNode(4, Point{0, -3}));
+        skin->setCharNodesArr({imageLayer({"deco.png"}, 11, padding(6, 0, 6, 0), 4),
+                               imageLayer({"tall.png"}, 23, padding(0, 20, 0, 0), 4),
+                               imageLayer({"deco.png"}, 32, nullptr, 0)});
+        window->setMacSkin(skin, pictures);
+    }
+};
+
+void BM_MacSetSkin(benchmark::State &state)
+{
+    ensureApplication();
+    Window w;
+    for (auto _ : state)
+        w.window->setMacSkin(w.skin, w.pictures);
+}
+BENCHMARK(BM_MacSetSkin)->Unit(benchmark::kMicrosecond);
+
+void BM_MacLayoutAndUpdate(benchmark::State &state)
+{
+    ensureApplication();
+    Window w;
+    qint32 selected = 0;
+    for (auto _ : state) {
+        w.model.selected = selected++ % 5;
+        benchmark::DoNotOptimize(w.window->update());
+    }
+}
+BENCHMARK(BM_MacLayoutAndUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_MacLayoutUpdateAndDraw(benchmark::State &state)
+{
+    ensureApplication();
+    Window w;
+    qint32 selected = 0;
+    for (auto _ : state) {
+        w.model.selected = selected++ % 5;
+        const Rect whole = w.window->update();
+        benchmark::DoNotOptimize(w.window->capture(Rect(Point(), whole.size), 2));
+    }
+}
+BENCHMARK(BM_MacLayoutUpdateAndDraw)->Unit(benchmark::kMicrosecond);
+
+} // namespace
