@@ -1,5 +1,7 @@
 #include "PictureFiles.h"
 
+#include "ImageCompare.h"
+
 #include <QFile>
 
 #include <gif_lib.h>
@@ -165,25 +167,7 @@ QRgb pixelAt(const AnimationFrames &frames, int frame, int x, int y)
 
 QString differenceFromReference(const Image &frame, const QImage &reference)
 {
-    const QImage &ours = frame.qimage();
-    if (ours.size() != reference.size())
-        return QStringLiteral("size %1x%2, expected %3x%4")
-            .arg(ours.width())
-            .arg(ours.height())
-            .arg(reference.width())
-            .arg(reference.height());
-    const QImage expected = reference.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < ours.height(); ++y) {
-        for (int x = 0; x < ours.width(); ++x) {
-            if (ours.pixel(x, y) != expected.pixel(x, y))
-                return QStringLiteral("pixel %1,%2 is %3, expected %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(ours.pixel(x, y), 8, 16, QLatin1Char('0'))
-                    .arg(expected.pixel(x, y), 8, 16, QLatin1Char('0'));
-        }
-    }
-    return {};
+    return imagecompare::firstDifference(frame.qimage(), reference, 1, QImage::Format_ARGB32_Premultiplied);
 }
 
 QImage solid(int width, int height, QRgb straight)

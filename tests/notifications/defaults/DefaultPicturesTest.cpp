@@ -1,3 +1,4 @@
+#include "ImageCompare.h"
 #include "ZVAppDelegate.h"
 #include "ZVHummingStateNode.h"
 #include "ZVNotiUtil.h"
@@ -28,10 +29,10 @@ TEST(DefaultPictures, TheShippedFilesAreRoundedTranslucentPanelsAsTheirGenerator
         SCOPED_TRACE(name);
         const QImage shipped = QImage(QDir(kResources).filePath(QString::fromLatin1(name)))
                                    .convertToFormat(QImage::Format_ARGB32);
-        const QImage fresh =
-            QImage(QDir(drawn.path()).filePath(QString::fromLatin1(name))).convertToFormat(QImage::Format_ARGB32);
+        const QImage fresh = QImage(QDir(drawn.path()).filePath(QString::fromLatin1(name)));
         ASSERT_FALSE(shipped.isNull());
-        EXPECT_EQ(shipped, fresh) << "run the notipictures tool on src/app/resources";
+        EXPECT_EQ(imagecompare::firstDifference(fresh, shipped), QString())
+            << "run the notipictures tool on src/app/resources";
         EXPECT_EQ(qAlpha(shipped.pixel(0, 0)), 0);
         EXPECT_EQ(qAlpha(shipped.pixel(shipped.width() - 1, shipped.height() - 1)), 0);
         const int middle = qAlpha(shipped.pixel(shipped.width() / 2, shipped.height() / 2));
