@@ -4,6 +4,7 @@
 #include "PoofEffect.h"
 #include "Screen.h"
 #include "ZVControlPictures.h"
+#include "ZVShellPictures.h"
 #include "ZVYUp.h"
 
 #include <QApplication>
@@ -224,7 +225,7 @@ void ZVDragDropImageView::beginDrag()
     } else {
         QDrag drag(this);
         drag.setMimeData(data);
-        QPixmap pixmap = controlpictures::pixmap(m_dragInImg);
+        QPixmap pixmap = shellpictures::pixmap(m_dragInImg);
         const QRectF shown = yup::toWidget(m_currentDrawRect, height());
         if (!pixmap.isNull() && shown.width() > 0 && shown.height() > 0) {
             pixmap = pixmap.scaled(shown.size().toSize() * pixmap.devicePixelRatio(), Qt::IgnoreAspectRatio,
