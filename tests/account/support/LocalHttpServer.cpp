@@ -94,6 +94,11 @@ void LocalHttpServer::serve(QTcpSocket *socket)
     const Response response = route != m_routes.cend() ? (*route)(request)
                               : m_queue.isEmpty()        ? m_default
                                                          : m_queue.takeFirst();
+    if (response.status == 0) {
+        // No answer at all: the connection just ends.
+        socket->abort();
+        return;
+    }
     QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\n";
     for (const auto &[name, value] : response.headers)
         out += name + ": " + value + "\r\n";

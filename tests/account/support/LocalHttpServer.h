@@ -32,6 +32,7 @@ public:
     };
     struct Response
     {
+        // 0: the connection is dropped without an answer.
         int status = 200;
         QByteArray body;
         // Further headers, in order ("Location", "Set-Cookie", "Content-Type", ...).
