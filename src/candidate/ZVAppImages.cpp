@@ -2,7 +2,7 @@
 
 #include "GraphicsContext.h"
 #include "Path.h"
-#include "ZVScreenScale.h"
+#include "ScreenScale.h"
 
 #include <QHash>
 
@@ -116,7 +116,7 @@ Image ZVAppImages::imageNamed(const QString &name)
     const auto art = artwork().constFind(name);
     if (art == artwork().constEnd())
         return Image();
-    const double scale = zvscreen::isRetina() ? 2 : 1;
+    const double scale = ScreenScale::shared().isRetina() ? 2 : 1;
     const Image image = Image::drawn(art->size, scale, [&](GraphicsContext &gc) {
         gc.setFillColor(Color::black());
         gc.setStrokeColor(Color::black());

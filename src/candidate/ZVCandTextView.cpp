@@ -1,6 +1,8 @@
 #include "ZVCandTextView.h"
 
 #include "BitmapContext.h"
+#include "PushButton.h"
+#include "ScreenScale.h"
 #include "TextAttributes.h"
 #include "ZVAppImages.h"
 #include "ZVCandidateDataSourceProtocol.h"
@@ -9,8 +11,6 @@
 #include "ZVCandidateTexts.h"
 #include "ZVInputMethodUtils.h"
 #include "ZVModeTipView.h"
-#include "PushButton.h"
-#include "ZVScreenScale.h"
 #include "ZVScrollBackgroundView.h"
 #include "ZVScrollTipView.h"
 #include "ZVTextLayer.h"
@@ -255,7 +255,7 @@ Image ZVCandTextView::imageByName(const QString &name)
 
 bool ZVCandTextView::isRetina()
 {
-    return zvscreen::isRetina();
+    return ScreenScale::shared().isRetina();
 }
 
 void ZVCandTextView::setCALayerContentsScale(Layer *target) const

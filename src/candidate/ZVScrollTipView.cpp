@@ -2,11 +2,11 @@
 
 #include "GraphicsContext.h"
 #include "PushButton.h"
+#include "ScreenScale.h"
 #include "TextAttributes.h"
 #include "ZVCandTextView.h"
 #include "ZVCandidateRunLog.h"
 #include "ZVCandidateTexts.h"
-#include "ZVScreenScale.h"
 
 #include <cmath>
 
@@ -38,8 +38,8 @@ void ZVScrollTipView::setup()
     m_newVerBtn->setAction([this] { useScrollMode(); });
     addSubview(m_oldVerBtn);
     addSubview(m_newVerBtn);
-    m_isRetina = zvscreen::isRetina();
-    ZVCAND_LOG_VALUE(kLog, "scaleFactor", zvscreen::cachedScaleFactor());
+    m_isRetina = ScreenScale::shared().isRetina();
+    ZVCAND_LOG_VALUE(kLog, "scaleFactor", ScreenScale::shared().factor());
 }
 
 void ZVScrollTipView::setSkinColor(const Color &color)

@@ -3,13 +3,13 @@
 #include "AttributedString.h"
 #include "GraphicsContext.h"
 #include "ImagePushButton.h"
+#include "ScreenScale.h"
 #include "TextAttributes.h"
 #include "TextField.h"
 #include "Window.h"
 #include "WindowHost.h"
 #include "ZVCandidateTexts.h"
 #include "ZVDrawingUtils.h"
-#include "ZVScreenScale.h"
 
 #include <QHash>
 
@@ -29,7 +29,7 @@ Font tipFont(double size)
 
 Image drawPicture(const QString &name)
 {
-    const double scale = zvscreen::isRetina() ? 2 : 1;
+    const double scale = ScreenScale::shared().isRetina() ? 2 : 1;
     if (name == QLatin1String("funcListsBg")) {
         // A white card with a light edge; its corners are the 10-point parts of the nine.
         return Image::drawn(Size{30, 30}, scale, [](GraphicsContext &gc) {

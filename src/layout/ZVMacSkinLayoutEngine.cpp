@@ -2,6 +2,7 @@
 
 #include "BitmapContext.h"
 #include "Path.h"
+#include "ScreenScale.h"
 #include "TextAttributes.h"
 #include "ZVAnimBackgroundView.h"
 #include "ZVAnimImageBtn.h"
@@ -15,7 +16,6 @@
 #include "ZVMacSkinLayoutEngineSupport.h"
 #include "ZVMacSkinLayoutSourceLoaderProtocol.h"
 #include "ZVPinyinTextView.h"
-#include "ZVScreenScale.h"
 #include "ZVShadowNode.h"
 #include "ZVShadowView.h"
 #include "ZVSkinLayoutBasicCandiViewProtocol.h"
@@ -34,7 +34,7 @@ namespace {
 // Pictures the engine draws itself follow the screens' scale, as the candidate views' do.
 double pictureScale()
 {
-    return zvscreen::isRetina() ? 2 : 1;
+    return ScreenScale::shared().isRetina() ? 2 : 1;
 }
 
 // The built-in look's text styles.

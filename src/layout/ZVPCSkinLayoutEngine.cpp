@@ -2,12 +2,12 @@
 
 #include "AnimationFrames.h"
 #include "Image.h"
+#include "ScreenScale.h"
 #include "ZVAnimBackgroundView.h"
 #include "ZVCandTextView.h"
 #include "ZVDrawingUtils.h"
 #include "ZVImageUtil.h"
 #include "ZVPinyinTextView.h"
-#include "ZVScreenScale.h"
 #include "ZVShadowView.h"
 #include "ZVSkinLayoutBasicCandiViewProtocol.h"
 #include "ZVTextUtil.h"
@@ -38,7 +38,7 @@ bool hasText(const char *bytes)
 // Pictures the engine draws itself follow the screens' scale, as the candidate views' do.
 double pictureScale()
 {
-    return zvscreen::isRetina() ? 2 : 1;
+    return ScreenScale::shared().isRetina() ? 2 : 1;
 }
 
 Image arrowPicture(bool left, float fontSize, const Color &color)

@@ -3,16 +3,16 @@
 #include "ApplicationResources.h"
 #include "FileManager.h"
 #include "PathText.h"
-#include "Screen.h"
+#include "ScreenScale.h"
 
 namespace {
 
 const QString kRetinaSuffix = QStringLiteral("@2x");
 
-// Pixels per point of the main screen, -1 until first read.
-float &screenScale()
+// The main screen's pixels per point, kept apart from the input method's source's value.
+ScreenScale &screenScale()
 {
-    static float scale = -1;
+    static ScreenScale scale(ScreenScale::Query::MainScreen);
     return scale;
 }
 
@@ -61,17 +61,12 @@ AnimFileDecoder &ZVSkinEditorSourceLoader::decoder()
 
 bool ZVSkinEditorSourceLoader::isRetina()
 {
-    float &scale = screenScale();
-    if (scale < 0) {
-        const Screen main = Screen::mainScreen();
-        scale = main.isNull() ? 1.0f : float(main.backingScaleFactor());
-    }
-    return scale > 1.0f;
+    return screenScale().isRetina();
 }
 
 void ZVSkinEditorSourceLoader::forgetScreenScaleForTesting()
 {
-    screenScale() = -1;
+    screenScale().forgetForTesting();
 }
 
 QString ZVSkinEditorSourceLoader::inSkin(const QString &name) const

@@ -3,7 +3,7 @@
 #include "ApplicationResources.h"
 #include "FileManager.h"
 #include "PathText.h"
-#include "Screen.h"
+#include "ScreenScale.h"
 #include "ZVInputMethodUtils.h"
 
 namespace {
@@ -11,10 +11,10 @@ namespace {
 const QString kRetinaSuffix = QStringLiteral("@2x");
 const QString kCommonSkins = QStringLiteral("Contents/Resources/Skins/_common");
 
-// Pixels per point of the screens, -1 until first read.
-float &screenScale()
+// The screens' pixels per point, kept apart from the editor's source's value.
+ScreenScale &screenScale()
 {
-    static float scale = -1;
+    static ScreenScale scale(ScreenScale::Query::Screens);
     return scale;
 }
 
@@ -60,20 +60,12 @@ AnimFileDecoder &ZVSkinSourceLoader::decoder()
 
 bool ZVSkinSourceLoader::isRetina()
 {
-    float &scale = screenScale();
-    if (scale < 0) {
-        for (const Screen &screen : Screen::screens()) {
-            scale = float(screen.backingScaleFactor());
-            if (scale > 1.0f)
-                break;
-        }
-    }
-    return scale > 1.0f;
+    return screenScale().isRetina();
 }
 
 void ZVSkinSourceLoader::forgetScreenScaleForTesting()
 {
-    screenScale() = -1;
+    screenScale().forgetForTesting();
 }
 
 QString ZVSkinSourceLoader::imagePathByName(const QString &name) const
