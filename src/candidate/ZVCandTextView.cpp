@@ -1,6 +1,5 @@
 #include "ZVCandTextView.h"
 
-#include "BitmapContext.h"
 #include "PushButton.h"
 #include "ScreenScale.h"
 #include "TextAttributes.h"
@@ -9,7 +8,6 @@
 #include "ZVCandidateDelegateProtocol.h"
 #include "ZVCandidateRunLog.h"
 #include "ZVCandidateTexts.h"
-#include "ZVInputMethodUtils.h"
 #include "ZVModeTipView.h"
 #include "ZVScrollBackgroundView.h"
 #include "ZVScrollTipView.h"
@@ -225,32 +223,13 @@ void ZVCandTextView::setSkinColor(const Color &color)
 
 Image ZVCandTextView::copyFilterCGImage(const Image &image, const Color &color)
 {
-    if (image.isNull())
-        return Image();
-    const int w = image.pixelsWide();
-    const int h = image.pixelsHigh();
-    BitmapContext bitmap(w, h, BitmapContext::Format::PremultipliedRGBA);
-    const Rect all(0, 0, w, h);
-    bitmap.saveGState();
-    bitmap.clipToMask(all, image);
-    bitmap.setFillColor(color);
-    bitmap.fillRect(all);
-    bitmap.restoreGState();
-    Image tinted = bitmap.image();
-    tinted.setSize(image.size());
-    return tinted;
+    return ZVAppImages::copyFilterCGImage(image, color);
 }
 
 Image ZVCandTextView::imageByName(const QString &name)
 {
     ZVCAND_LOG_VALUE(kLog, "name", name);
-    const Image shipped = ZVAppImages::imageNamed(name);
-    if (!shipped.isNull())
-        return shipped;
-    const QString bundle = GetInputMethodBundlePath();
-    if (bundle.isEmpty() || name.contains(QLatin1Char('/')))
-        return Image();
-    return Image::fromFile(bundle + QStringLiteral("/Contents/Resources/") + name + QStringLiteral(".tiff"));
+    return ZVAppImages::imageByName(name);
 }
 
 bool ZVCandTextView::isRetina()

@@ -15,12 +15,6 @@ namespace {
 constexpr qint64 kLog = candlog::kScrollTipLogType;
 constexpr double kBarHeight = 30;
 
-Font tipFont(double size)
-{
-    const Font f = Font::named(candtext::kTipFontName, size);
-    return f.isNull() ? Font::systemFont(size) : f;
-}
-
 } // namespace
 
 ZVScrollTipView::ZVScrollTipView(const Rect &frame)
@@ -66,7 +60,7 @@ Size ZVScrollTipView::buttonSize() const
 
 QVariantMap ZVScrollTipView::labelAttributes(const Color &color) const
 {
-    return {{TextAttributes::font, QVariant::fromValue(tipFont(10))},
+    return {{TextAttributes::font, QVariant::fromValue(candtext::tipFont(10))},
             {TextAttributes::foregroundColor, QVariant::fromValue(color)}};
 }
 
@@ -76,7 +70,7 @@ float ZVScrollTipView::calcMaxWidthWithWidth(float width, float height, float of
     ZVCAND_LOG_VALUE(kLog, "height", height);
     m_offsetX = std::trunc(offsetX);
     ZVCAND_LOG_VALUE(kLog, "offsetX", m_offsetX);
-    m_tipAttr.insert(TextAttributes::font, QVariant::fromValue(tipFont(14)));
+    m_tipAttr.insert(TextAttributes::font, QVariant::fromValue(candtext::tipFont(14)));
     m_tipAttr.insert(TextAttributes::foregroundColor, QVariant::fromValue(selectedColor()));
     m_tipStr = AttributedString(candtext::kScrollTip, m_tipAttr);
     const float w = float(buttonSize().width);

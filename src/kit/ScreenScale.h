@@ -18,6 +18,8 @@ public:
     float factor();
     // True when the kept factor is above 1.
     bool isRetina() { return factor() > 1.0f; }
+    // The pixels per point of the pictures such a holder draws: 2 on Retina, else 1.
+    double pictureScale() { return isRetina() ? 2 : 1; }
     // Forgets the kept factor, so that the next question asks the screens again (tests).
     void forgetForTesting() { m_factor = -1; }
 
