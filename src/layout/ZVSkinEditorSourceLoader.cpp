@@ -7,8 +7,6 @@
 
 namespace {
 
-const QString kRetinaSuffix = QStringLiteral("@2x");
-
 // The main screen's pixels per point, kept apart from the input method's source's value.
 ScreenScale &screenScale()
 {
@@ -19,17 +17,6 @@ ScreenScale &screenScale()
 bool existsAt(const QString &path)
 {
     return !path.isEmpty() && fileman::exists(path);
-}
-
-// "a.png" <-> "a@2x.png"; a name without an extension gets or loses a bare "@2x".
-QString twinName(const QString &name)
-{
-    const QString base = pathtext::deletingExtension(name);
-    if (!base.endsWith(kRetinaSuffix))
-        return pathtext::retinaTwin(name);
-    const QString extension = pathtext::extension(name);
-    const QString plain = base.chopped(kRetinaSuffix.size());
-    return extension.isEmpty() ? plain : plain + u'.' + extension;
 }
 
 } // namespace
@@ -86,10 +73,10 @@ QString ZVSkinEditorSourceLoader::pathToImageByName(const QString &name, bool at
     if (!atomically)
         return exact;
 
-    const QString twin = twinName(name);
+    const QString twin = pathtext::twin(name);
     const QString skinTwin = inSkin(twin);
     if (isRetina()) {
-        if (pathtext::deletingExtension(name).endsWith(kRetinaSuffix)) {
+        if (pathtext::isRetinaName(name)) {
             if (existsAt(exact))
                 return exact;
             return existsAt(skinTwin) ? skinTwin : inResources(twin);

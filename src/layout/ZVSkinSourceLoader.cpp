@@ -8,7 +8,6 @@
 
 namespace {
 
-const QString kRetinaSuffix = QStringLiteral("@2x");
 const QString kCommonSkins = QStringLiteral("Contents/Resources/Skins/_common");
 
 // The screens' pixels per point, kept apart from the editor's source's value.
@@ -32,12 +31,6 @@ bool staysInside(const QString &name)
 QString existingOrNull(const QString &path)
 {
     return fileman::exists(path) ? path : QString();
-}
-
-// A file name of a base and an extension; a name without an extension gets no dot.
-QString fileName(const QString &base, const QString &extension)
-{
-    return extension.isEmpty() ? base : base + u'.' + extension;
 }
 
 } // namespace
@@ -91,21 +84,14 @@ QString ZVSkinSourceLoader::pathToImageByName(const QString &name, bool atomical
 {
     if (!atomically)
         return imagePathByName(name);
-    const QString extension = pathtext::extension(name);
-    const QString base = pathtext::baseName(name);
-    const bool namedRetina = base.endsWith(kRetinaSuffix);
+    const QString last = pathtext::lastComponent(name);
     if (isRetina()) {
-        const QString retinaBase = namedRetina ? base : base + kRetinaSuffix;
-        const QString retina = imagePathByName(fileName(retinaBase, extension));
-        if (!retina.isNull())
-            return retina;
-        return imagePathByName(fileName(retinaBase.chopped(kRetinaSuffix.size()), extension));
+        const QString retina = pathtext::isRetinaName(last) ? last : pathtext::twin(last);
+        const QString found = imagePathByName(retina);
+        return found.isNull() ? imagePathByName(pathtext::twin(retina)) : found;
     }
     const QString exact = imagePathByName(name);
-    if (!exact.isNull())
-        return exact;
-    const QString twinBase = namedRetina ? base.chopped(kRetinaSuffix.size()) : base + kRetinaSuffix;
-    return imagePathByName(fileName(twinBase, extension));
+    return exact.isNull() ? imagePathByName(pathtext::twin(last)) : exact;
 }
 
 Image ZVSkinSourceLoader::imageByName(const QString &name, bool atomically) const
