@@ -80,11 +80,6 @@ bool isBuiltInName(const QString &name)
     return pathtext::baseName(plain).endsWith(QLatin1String("_def"));
 }
 
-bool isRegularFile(const QString &path)
-{
-    return fileman::exists(path) && !fileman::isSymLink(path) && !fileman::isDirectory(path);
-}
-
 // Copies skinFolder/name to gathered/target. A name that is not in the folder fails the save,
 // unless it is a built-in picture.
 bool gatherOne(const QString &skinFolder, const QString &gathered, const QString &name, const QString &target,
@@ -93,7 +88,7 @@ bool gatherOne(const QString &skinFolder, const QString &gathered, const QString
     if (!pathtext::isPlainFileName(name))
         return fail(error, skinerrors::kPictureMissing, cformat("picture name %@ is not a file name", name), name);
     const QString source = pathtext::appendingComponent(skinFolder, name);
-    if (!isRegularFile(source)) {
+    if (!fileman::isRegularFile(source)) {
         if (isBuiltInName(name) && !fileman::exists(source) && !fileman::isSymLink(source))
             return true;
         return fail(error, skinerrors::kPictureMissing,
