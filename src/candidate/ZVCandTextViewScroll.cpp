@@ -30,12 +30,19 @@ constexpr qint64 kLog = candlog::kTextViewLogType;
 constexpr double kShowingDuration = 0.07;
 constexpr double kTipLineHeight = 30;
 
+// A scroll row holds at most nine cells, whatever the model answers and whatever state the
+// view's flags are in: four rows fill the 36 cell slots.
+qint64 scrollRowLength(qint64 pageSize)
+{
+    return std::min<qint64>(pageSize, ZVCandTextView::kMaxScrollColumns);
+}
+
 } // namespace
 
 Rect ZVCandTextView::scrollCandiLayout()
 {
     ZVCAND_LOG_BEG(kLog);
-    const qint64 p = pageSize();
+    const qint64 p = scrollRowLength(pageSize());
     const qint64 n = candidateCount();
     // A row never runs past the last candidate, also when the visible rows start late.
     qint64 size = std::clamp<qint64>(std::min(p < n ? p : n, n - m_startIndex), 0, p);
@@ -112,7 +119,7 @@ Rect ZVCandTextView::candiLayoutFromStartIndex(qint64 start, qint64 count)
     const qint64 contact = ds->respondsTo(Optional::contactCandidateAbsoluteIndex)
                                ? ds->contactCandidateAbsoluteIndex()
                                : -1;
-    const qint64 p = pageSize();
+    const qint64 p = scrollRowLength(pageSize());
     const float P = 2 * float(fontSize()) * exPaddingPercentH();
     s_exPadding = P;
     const _ZVPadding pad = shadowPadding();
@@ -324,7 +331,7 @@ void ZVCandTextView::showScrollCandidates()
 {
     ZVCAND_LOG_BEG(kLog);
     const QStringList cands = candidateList();
-    const qint64 p = pageSize();
+    const qint64 p = scrollRowLength(pageSize());
     const qint64 sel = m_dataSource ? m_dataSource->selectedCandIndex() : 0;
     const qint64 first = std::max<qint64>(0, sel - sel % p - visibleRow() * p);
     const QList<qint64> emojiCells = m_dataSource ? m_dataSource->emojiCandidateAbsoluteIndexs() : QList<qint64>();

@@ -4,20 +4,20 @@
 #include "Font.h"
 #include "Image.h"
 #include "View.h"
+#include "ZVCandidateDelegateProtocol.h"
 
 #include <QString>
 #include <QVariantMap>
 
 #include <optional>
 
-class ZVCandidateDelegateProtocol;
 class ZVCommonTipButton;
 
 // The common tip bar of the candidate window: a title followed by two picture buttons, the
 // other button ("oldVer") and the action button ("newVer"), 30 points high. The Mac layout
 // engine sets its colours and lays it out from a left offset; a click of a button is told to
-// the delegate (1 the action button, 2 the other button). The delegate is not owned: whoever
-// sets it keeps it alive while the bar uses it, or sets it back to null.
+// the delegate (1 the action button, 2 the other button). The delegate is not owned; once it is
+// destroyed the bar sees none.
 class ZVCommonTipView : public View
 {
     Q_OBJECT
@@ -111,7 +111,7 @@ private:
     ZVCommonTipButton *m_actionButton = nullptr;
     float m_selfH = kHeight;
     float m_offsetX = 0;
-    ZVCandidateDelegateProtocol *m_delegate = nullptr;
+    GuardedPointer<ZVCandidateDelegateProtocol> m_delegate;
     bool m_needCount = false;
     qint64 m_tipType = 0;
 };

@@ -153,6 +153,21 @@ TEST_F(ScrollRows, RowsStayInsideTheCellTablesWhateverTheModelSays)
     EXPECT_EQ(f.view->scrollBgView()->frame().origin.y, f.view->candSubViewRect(3).origin.y);
 }
 
+// Laid out as scroll rows while the view's flags say scroll mode is off (the page then holds up
+// to 36 cells), the rows still hold nine cells each.
+TEST_F(ScrollRows, RowsHoldNineCellsAlsoOutsideScrollState)
+{
+    f.candidates(40);
+    f.model.pageSize = 36;
+    f.model.scrollOn = false;
+    f.view->updateCandidates();
+    ASSERT_FALSE(f.view->currentScrollCandiState());
+    f.view->scrollCandiLayout();
+    EXPECT_EQ(f.view->numOfCandi(), 36);
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(f.view->candRect(row * 9).origin.x, f.view->candRect(0).origin.x) << row;
+}
+
 TEST_F(ScrollRows, MarksAndCloudPicturesFollowTheirCellsAfterAlignment)
 {
     f.candidates(12);
