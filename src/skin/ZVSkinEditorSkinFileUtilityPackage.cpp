@@ -68,11 +68,6 @@ bool isDefaultName(Kind kind, const QString &name, bool retina)
     return !builtIn.isEmpty() && name == builtIn;
 }
 
-bool isRegularFile(const QString &path)
-{
-    return fileman::exists(path) && !fileman::isSymLink(path) && !fileman::isDirectory(path);
-}
-
 // Copies skinFolder/name to gathered/target. A name that is not a file in the folder fails the
 // save: the package would lack a picture its description names.
 bool gatherOne(const QString &skinFolder, const QString &gathered, const QString &name, const QString &target,
@@ -81,7 +76,7 @@ bool gatherOne(const QString &skinFolder, const QString &gathered, const QString
     if (!pathtext::isPlainFileName(name))
         return fail(error, skinerrors::kPictureMissing, cformat("picture name %@ is not a file name", name), name);
     const QString source = pathtext::appendingComponent(skinFolder, name);
-    if (!isRegularFile(source)) {
+    if (!fileman::isRegularFile(source)) {
         return fail(error, skinerrors::kPictureMissing,
                     cformat("picture %@ is not a file in %@", name, skinFolder), name);
     }
@@ -100,13 +95,13 @@ bool gatherPicture(const QString &skinFolder, const QString &gathered, const ZVS
     const QString stem = ZVSkinPictureNames::stem(picture.kind, picture.index);
     const QString normal = node.seNormalImageName();
     if (normal.size() >= rule.minNormal && !isDefaultName(picture.kind, normal, false)) {
-        const QString target = ZVSkinPictureNames::fileName(stem, pathtext::extension(normal));
+        const QString target = pathtext::withExtension(stem, pathtext::extension(normal));
         if (!gatherOne(skinFolder, gathered, normal, target, error))
             return false;
     }
     const QString retina = node.seRetinaImageName();
     if (retina.size() >= rule.minRetina && !isDefaultName(picture.kind, retina, true)) {
-        const QString target = pathtext::retinaTwin(ZVSkinPictureNames::fileName(stem, pathtext::extension(retina)));
+        const QString target = pathtext::retinaTwin(pathtext::withExtension(stem, pathtext::extension(retina)));
         if (!gatherOne(skinFolder, gathered, retina, target, error))
             return false;
     }
