@@ -1,4 +1,5 @@
 #include "AppServices.h"
+#include "ShellTestSupport.h"
 
 #include "ApplicationResources.h"
 #include "KeyValueCoding.h"
@@ -19,7 +20,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -104,16 +104,6 @@ private:
     std::deque<std::function<void(QWidget *)>> m_answers;
     QPointer<QWidget> m_answered;
 };
-
-QStringList tree(const QString &folder)
-{
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        entries << QDir(folder).relativeFilePath(it.next());
-    entries.sort();
-    return entries;
-}
 
 QAction *menuItem(const QString &text)
 {
@@ -218,7 +208,7 @@ TEST_F(EndToEnd, ADocumentFromNewToCloseThroughTheRealWindows)
     const auto document = delegate()->skinObject();
     const QVariantMap before = model();
     const QString folder = delegate()->sourceTmpPath();
-    const QStringList files = tree(folder);
+    const QStringList files = shelltest::tree(folder);
     answers.click(QStringLiteral("不保存"));
     answers.choose(damaged);
     answers.click(QStringLiteral("确定"));
@@ -228,7 +218,7 @@ TEST_F(EndToEnd, ADocumentFromNewToCloseThroughTheRealWindows)
     EXPECT_EQ(delegate()->skinObject(), document);
     EXPECT_EQ(model(), before);
     EXPECT_EQ(delegate()->sourceTmpPath(), folder);
-    EXPECT_EQ(tree(folder), files);
+    EXPECT_EQ(shelltest::tree(folder), files);
     EXPECT_EQ(title(), QStringLiteral("我的皮肤.zvsk — 已编辑"));
 
     // Close with changes asks; Cancel in the save panel keeps the document and its folder.
