@@ -50,7 +50,10 @@ protected:
 
 TEST_F(DocumentLifecycle, NewStartsFromTheDefaultSkinAndSavingMakesItTitled)
 {
+    // The start-up: the pingback, then the minutes of use, then a work folder.
+    EXPECT_EQ(statistics.calls, (QStringList{"startPingback", "pbStartUsing"}));
     const QString startFolder = workFolder();
+    EXPECT_TRUE(QFileInfo(startFolder).isDir());
     newUntitled();
     EXPECT_EQ(delegate()->curSkinName(), QStringLiteral("未命名.zvsk"));
     EXPECT_TRUE(delegate()->saveSkinPath().isEmpty());
