@@ -7,6 +7,7 @@
 #include "Value.h"
 #include "ZVInputMethodUtils.h"
 #include "ZVSkinFileErrors.h"
+#include "ZVSkinPathHelper.h"
 
 namespace {
 
@@ -60,5 +61,7 @@ QSharedPointer<ZVSkinData> ZVSkinFileUtility::initSkinFile(const QString &skinFo
 
     // The model takes every dictionary (what it cannot read gets its defaults), so nothing
     // fails from here on.
+    const ZVSkinPathHelper::Scope scope(skinFolder);
+    const ZVSkinPathHelper::Listing listing;
     return QSharedPointer<ZVSkinData>::create(description);
 }
