@@ -83,10 +83,10 @@ public:
     void setSkinColor(const Color &color);
 
     // A new picture of the template's pixel size in one colour, keeping its alpha; null for a
-    // null template.
+    // null template (ZVAppImages::copyFilterCGImage).
     static Image copyFilterCGImage(const Image &image, const Color &color);
-    // An application picture, else the installed input method's "Contents/Resources/NAME.tiff";
-    // null when neither exists.
+    // An application picture, else the installed input method's "Contents/Resources/NAME.tiff"
+    // for a plain name; null when neither exists (ZVAppImages::imageByName).
     static Image imageByName(const QString &name);
     // The screens' scale factor is above 1 (asked once per process).
     static bool isRetina();

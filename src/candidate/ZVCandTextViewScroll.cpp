@@ -30,11 +30,6 @@ constexpr qint64 kLog = candlog::kTextViewLogType;
 constexpr double kShowingDuration = 0.07;
 constexpr double kTipLineHeight = 30;
 
-QString numberLabel(qint64 number)
-{
-    return QString::number(number) + QLatin1Char('.');
-}
-
 // A scroll row holds at most nine cells, whatever the model answers and whatever state the
 // view's flags are in: four rows fill the 36 cell slots.
 qint64 scrollRowLength(qint64 pageSize)
@@ -142,7 +137,7 @@ Rect ZVCandTextView::candiLayoutFromStartIndex(qint64 start, qint64 count)
             break;
         const QString c = candidateAt(cands, a);
         const QVariantMap &attrs = a == sel ? m_onSelectedCandsAttr : m_candsAttr;
-        const CellMeasure m = measureCell(numberLabel(i + 1) + c, attrs);
+        const CellMeasure m = measureCell(candtext::numberLabel(i + 1) + c, attrs);
         double w = m.w;
         float H = float(m.h) + 1 + P;
         const double x = i == 0 ? std::trunc(pad.left) + 3 : std::trunc(prevX + prevWidth);
@@ -158,7 +153,7 @@ Rect ZVCandTextView::candiLayoutFromStartIndex(qint64 start, qint64 count)
         // still move the cells.
         double extra = 0;
         if (a == m_expressionIndex) {
-            w = measureCell(numberLabel(i + 1), m_candsAttr).w + pictureCandidateWidth(c);
+            w = measureCell(candtext::numberLabel(i + 1), m_candsAttr).w + pictureCandidateWidth(c);
         } else if (cellIdx == m_fixingFirstIdx) {
             m_fixingFirstRect.origin = Point{w, H};
             extra = std::trunc(m_fixingFirstRect.size.width + 2);
@@ -171,7 +166,7 @@ Rect ZVCandTextView::candiLayoutFromStartIndex(qint64 start, qint64 count)
             qint64 slot = 0;
             if (emojiCells.contains(a)) {
                 slot = ++m_emojiFetchCount;
-                const CellMeasure e = measureEmojiCell(numberLabel(i + 1), c, attrs);
+                const CellMeasure e = measureEmojiCell(candtext::numberLabel(i + 1), c, attrs);
                 w = e.w;
                 H = float(e.h) + 1 + P;
             }
@@ -354,7 +349,7 @@ void ZVCandTextView::showScrollCandidates()
         const qint64 a = first + i;
         const qint64 column = i % p;
         const QString c = candidateAt(cands, a);
-        const QString text = a == m_expressionIndex ? numberLabel(column + 1) : numberLabel(column + 1) + c;
+        const QString text = a == m_expressionIndex ? candtext::numberLabel(column + 1) : candtext::numberLabel(column + 1) + c;
         const QVariantMap &attrs = a == sel ? m_onSelectedCandsAttr : m_candsAttr;
         AttributedString string(text, attrs);
         float e = 0;

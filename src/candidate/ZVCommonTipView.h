@@ -60,12 +60,13 @@ public:
     // The size of `text` in `font` alone.
     static Size getTextVisibleSize(const QString &text, const Font &font);
     // A picture the application ships, else the installed input method's
-    // "Contents/Resources/NAME.tiff"; null when neither exists.
+    // "Contents/Resources/NAME.tiff" for a plain name; null when neither exists
+    // (ZVAppImages::imageByName).
     static Image imageByName(const QString &name);
     // The picture as it is, or silhouetted in selectedCandiColor() when that is set.
     Image copyByImage(const Image &image) const;
     // A new picture of the same pixel (and point) size: the picture's shape filled with the
-    // colour.
+    // colour (ZVAppImages::copyFilterCGImage).
     static Image copyFilterCGImage(const Image &image, const Color &color);
 
     ZVCommonTipButton *otherButton() const { return m_otherButton; }

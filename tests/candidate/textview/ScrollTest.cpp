@@ -2,7 +2,7 @@
 
 #include "BitmapContext.h"
 #include "Screen.h"
-#include "ZVScreenScale.h"
+#include "ScreenScale.h"
 
 #include <gtest/gtest.h>
 
@@ -231,7 +231,7 @@ protected:
     void TearDown() override
     {
         Screen::setBackingScaleFactorForTesting(0);
-        zvscreen::resetForTesting();
+        ScreenScale::shared().forgetForTesting();
     }
 };
 
@@ -239,7 +239,7 @@ TEST_P(Extension, IsPaintedOnlyForOwnSkinsBelowSeveralRows)
 {
     const ExtensionCase &c = GetParam();
     Screen::setBackingScaleFactorForTesting(c.retina ? 2 : 1);
-    zvscreen::resetForTesting();
+    ScreenScale::shared().forgetForTesting();
     TextViewFixture f;
     f.view->setFrame(Rect(0, 0, 80, 60));
     f.candidates(c.count);

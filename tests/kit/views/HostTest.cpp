@@ -1,6 +1,7 @@
 #include "DragAndDrop.h"
 #include "PoofEffect.h"
 #include "Screen.h"
+#include "ScreenScale.h"
 #include "TestClock.h"
 #include "ViewTestSupport.h"
 #include "Window.h"
@@ -296,4 +297,24 @@ TEST(Screens, UseYUpCoordinatesAndAForcedScale)
     EXPECT_EQ(window.backingScaleFactor(), 1);
     Screen::setBackingScaleFactorForTesting(0);
     EXPECT_EQ(main.backingScaleFactor(), primary->devicePixelRatio());
+}
+
+TEST(Screens, AKeptScaleIsAskedOnceUntilForgotten)
+{
+    Screen::setBackingScaleFactorForTesting(2);
+    ScreenScale screens(ScreenScale::Query::Screens);
+    ScreenScale main(ScreenScale::Query::MainScreen);
+    EXPECT_EQ(Screen::scaleFactorOfScreens(), 2);
+    EXPECT_TRUE(screens.isRetina());
+    EXPECT_TRUE(main.isRetina());
+
+    Screen::setBackingScaleFactorForTesting(1);
+    EXPECT_EQ(Screen::scaleFactorOfScreens(), 1) << "the query itself keeps nothing";
+    EXPECT_TRUE(screens.isRetina());
+    EXPECT_EQ(main.factor(), 2);
+    screens.forgetForTesting();
+    main.forgetForTesting();
+    EXPECT_FALSE(screens.isRetina());
+    EXPECT_EQ(main.factor(), 1);
+    Screen::setBackingScaleFactorForTesting(0);
 }
