@@ -30,25 +30,6 @@ const QString kRootPath = QStringLiteral("_appDelegate.skinObject.skinData.candV
 
 constexpr qint64 kPaddingLimit = 1000;
 
-bool present(const QString &name)
-{
-    return !name.isEmpty();
-}
-
-// The name without its extension.
-QString withoutExtension(const QString &name)
-{
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? name : name.left(dot);
-}
-
-// Whether `choice` is the "@2x" twin of `drawn`.
-bool isRetinaTwinOf(const QString &choice, const QString &drawn)
-{
-    const QStringList parts = choice.split(QStringLiteral("@2x"));
-    return parts.size() >= 2 && parts.first() == withoutExtension(drawn);
-}
-
 qint64 whole(double value)
 {
     return qint64(std::int32_t(value));
@@ -57,14 +38,23 @@ qint64 whole(double value)
 } // namespace
 
 ZVBgViewController::ZVBgViewController(QWidget *parent)
-    : ZVSettingsPage(parent), m_ui(std::make_unique<Ui::ZVBgViewController>())
+    : ZVSettingsPage(parent), m_ui(std::make_unique<Ui::ZVBgViewController>()),
+      m_pair(this, {kDefaultNormalName, kDefaultRetinaName})
 {
     m_ui->setupUi(this);
+    m_pair.setWells(m_ui->importImgSettingView);
+    m_pair.nameChosen = [this](const QString &choice) { setImageName(choice); };
+    m_pair.showChoice = [this](const QString &choice) {
+        setImage(ZVImageCache::imageFromName(choice, true));
+        if (!m_image.isNull())
+            resetStretchCenter();
+    };
     m_ui->importImgSettingView->setOwner(this);
     m_ui->custom9stretchView->setOwner(this);
     nib::awake(this);
 
     m_bgNode = appDelegate()->skinObject() ? appDelegate()->skinObject()->skinData()->candViewNode()->bgNode() : nullptr;
+    m_pair.setNode(pictureNode());
     addObservers();
     setUpTabs(m_ui->settingTabBar,
               {{appearancepictures::imageNamed(QStringLiteral("bg_load_image_normal")),
@@ -143,22 +133,10 @@ void ZVBgViewController::modelChanged(const QString &path, const KVChange &chang
         }
     } else if (path == kNormalNamePath || path == kRetinaNamePath) {
         const bool retina = path == kRetinaNamePath;
-        if (!pagevalue::differs(retina ? m_biggerPicName : m_normalPicName, v))
+        if (!pagevalue::differs(retina ? biggerPicName() : normalPicName(), v))
             return;
-        const QString name = v.toString();
-        if (retina)
-            setBiggerPicName(name);
-        else
-            setNormalPicName(name);
-        const QString nodeName = !picture ? QString()
-                                 : retina ? picture->seRetinaImageName()
-                                          : picture->seNormalImageName();
-        const QString builtIn = retina ? kDefaultRetinaName : kDefaultNormalName;
-        const Image shown = present(nodeName) && nodeName != builtIn ? ZVImageCache::imageFromName(nodeName) : Image();
-        if (retina)
-            setBiggerPic(shown);
-        else
-            setNormalPic(shown);
+        m_pair.setPicName(retina, v.toString());
+        m_pair.setPic(retina, m_pair.shownPicture(retina));
     } else if (path == kStretchCenterPath) {
         if (pagevalue::differs(QVariant::fromValue(m_stretchRect), v))
             setStretchRect(v.value<Rect>());
@@ -188,102 +166,7 @@ void ZVBgViewController::refreshForNewNode()
 void ZVBgViewController::setBgNode(const QSharedPointer<ZVBGLayerNode> &node)
 {
     kvo::assign(this, "bgNode", m_bgNode, node);
-}
-
-void ZVBgViewController::setNormalPicName(const QString &name)
-{
-    const QSharedPointer<ZVImageNode> picture = pictureNode();
-    if (present(name)) {
-        if (name == m_normalPicName)
-            return;
-        kvo::assign(this, "normalPicName", m_normalPicName, name);
-        if (picture && picture->seNormalImageName() != name)
-            picture->setSeNormalImageName(name);
-        return;
-    }
-    if (!present(m_normalPicName))
-        return;
-    kvo::assign(this, "normalPicName", m_normalPicName, QString());
-    if (picture && present(picture->seNormalImageName())) {
-        if (present(picture->seRetinaImageName())) {
-            picture->setSeNormalImageName(QString());
-        } else {
-            m_normalPicName = kDefaultNormalName;
-            picture->setSeNormalImageName(kDefaultNormalName);
-        }
-    }
-    clearedName(false);
-}
-
-void ZVBgViewController::setBiggerPicName(const QString &name)
-{
-    const QSharedPointer<ZVImageNode> picture = pictureNode();
-    if (present(name)) {
-        if (name == m_biggerPicName)
-            return;
-        kvo::assign(this, "biggerPicName", m_biggerPicName, name);
-        if (picture && picture->seRetinaImageName() != name)
-            picture->setSeRetinaImageName(name);
-        return;
-    }
-    if (!present(m_biggerPicName))
-        return;
-    kvo::assign(this, "biggerPicName", m_biggerPicName, QString());
-    if (picture && present(picture->seRetinaImageName())) {
-        if (present(picture->seNormalImageName())) {
-            picture->setSeRetinaImageName(QString());
-        } else {
-            m_biggerPicName = kDefaultRetinaName;
-            picture->setSeRetinaImageName(kDefaultRetinaName);
-        }
-    }
-    clearedName(true);
-}
-
-// The well pair tells of a cleared well by its name alone: the picture goes with it.
-void ZVBgViewController::clearedName(bool retina)
-{
-    Image &held = retina ? m_biggerPic : m_normalPic;
-    if (held.isNull())
-        return;
-    held = Image();
-    updateImageName();
-}
-
-void ZVBgViewController::setNormalPic(const Image &picture)
-{
-    if (picture.isNull()) {
-        if (m_normalPic.isNull()) {
-            m_ui->importImgSettingView->resetViewByType(1);
-            return;
-        }
-        m_normalPic = Image();
-        updateImageName();
-        return;
-    }
-    if (picture == m_normalPic)
-        return;
-    kvo::assign(this, "normalPic", m_normalPic, picture);
-    ZVImageCache::addImageToCache(m_normalPicName, picture);
-    updateImageName();
-}
-
-void ZVBgViewController::setBiggerPic(const Image &picture)
-{
-    if (picture.isNull()) {
-        if (m_biggerPic.isNull()) {
-            m_ui->importImgSettingView->resetViewByType(2);
-            return;
-        }
-        m_biggerPic = Image();
-        updateImageName();
-        return;
-    }
-    if (picture == m_biggerPic)
-        return;
-    kvo::assign(this, "biggerPic", m_biggerPic, picture);
-    ZVImageCache::addImageToCache(m_biggerPicName, picture);
-    updateImageName();
+    m_pair.setNode(pictureNode());
 }
 
 void ZVBgViewController::setImageName(const QString &name)
@@ -309,56 +192,6 @@ void ZVBgViewController::setTypeVIndex(qint64 index)
 void ZVBgViewController::setTypeHIndex(qint64 index)
 {
     kvo::assign(this, "typeHIndex", m_typeHIndex, index);
-}
-
-void ZVBgViewController::updateImageName()
-{
-    const QSharedPointer<ZVImageNode> picture = pictureNode();
-    if (!picture)
-        return;
-    const QString n = picture->seNormalImageName();
-    const QString r = picture->seRetinaImageName();
-    const bool retinaScreen = ZVImageCache::isRetina();
-    QString choice;
-    if (!present(n) && !present(r)) {
-        m_normalPicName = kDefaultNormalName;
-        m_biggerPicName = kDefaultRetinaName;
-        picture->setSeNormalImageName(kDefaultNormalName);
-        picture->setSeRetinaImageName(kDefaultRetinaName);
-        choice = retinaScreen ? kDefaultRetinaName : kDefaultNormalName;
-    } else if (present(n) && !present(r)) {
-        choice = n;
-    } else if (!present(n)) {
-        choice = r;
-    } else if (n != kDefaultNormalName && r == kDefaultRetinaName) {
-        choice = n;
-        if (present(m_biggerPicName))
-            setBiggerPicName(QString());
-        else
-            picture->setSeRetinaImageName(QString());
-    } else if (n == kDefaultNormalName && r != kDefaultRetinaName) {
-        choice = r;
-        if (present(m_normalPicName))
-            setNormalPicName(QString());
-        else
-            picture->setSeNormalImageName(QString());
-    } else {
-        const QString drawn = picture->imgName();
-        if (present(drawn) && (drawn == r || drawn == n))
-            choice = drawn;
-        else
-            choice = retinaScreen ? r : n;
-    }
-    setImageName(choice);
-
-    const QString drawn = picture->imgName();
-    if (present(drawn) && drawn != choice && isRetinaTwinOf(choice, drawn))
-        return;
-    setImage(ZVImageCache::imageFromName(present(drawn) && drawn == choice ? drawn : choice, true));
-    if (!m_image.isNull())
-        resetStretchCenter();
-    if (drawn != choice)
-        picture->setImgName(choice);
 }
 
 void ZVBgViewController::resetStretchCenter()
@@ -416,22 +249,8 @@ void ZVBgViewController::showStretchEdges()
 
 void ZVBgViewController::buildImportImgView()
 {
-    m_ui->importImgSettingView->resetCurrentView();
-    setNormalPic(Image());
-    setBiggerPic(Image());
-    const QSharedPointer<ZVImageNode> picture = pictureNode();
-    if (!picture)
-        return;
-    const QString n = picture->seNormalImageName();
-    const QString r = picture->seRetinaImageName();
-    if (present(n) && n != kDefaultNormalName) {
-        setNormalPicName(n);
-        setNormalPic(ZVImageCache::imageFromName(n));
-    }
-    if (present(r) && r != kDefaultRetinaName) {
-        setBiggerPicName(r);
-        setBiggerPic(ZVImageCache::imageFromName(r));
-    }
+    m_pair.setNode(pictureNode());
+    m_pair.buildImportImgView();
 }
 
 void ZVBgViewController::setUp9Stretch()

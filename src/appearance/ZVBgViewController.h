@@ -5,6 +5,7 @@
 #include "ZVBGLayerNode.h"
 #include "ZVDataControl.h"
 #include "ZVPageObservations.h"
+#include "ZVPicturePair.h"
 #include "ZVSettingsPage.h"
 
 #include <QSharedPointer>
@@ -52,14 +53,14 @@ public:
     // The pair the wells show. A name or a picture that the well pair publishes is written to
     // the node's 1x or "@2x" name and decides the picture drawn (updateImageName); a cleared
     // name with no other name puts the built-in default back.
-    Image normalPic() const { return m_normalPic; }
-    void setNormalPic(const Image &picture);
-    Image biggerPic() const { return m_biggerPic; }
-    void setBiggerPic(const Image &picture);
-    QString normalPicName() const { return m_normalPicName; }
-    void setNormalPicName(const QString &name);
-    QString biggerPicName() const { return m_biggerPicName; }
-    void setBiggerPicName(const QString &name);
+    Image normalPic() const { return m_pair.normalPic(); }
+    void setNormalPic(const Image &picture) { m_pair.setPic(false, picture); }
+    Image biggerPic() const { return m_pair.biggerPic(); }
+    void setBiggerPic(const Image &picture) { m_pair.setPic(true, picture); }
+    QString normalPicName() const { return m_pair.normalPicName(); }
+    void setNormalPicName(const QString &name) { m_pair.setPicName(false, name); }
+    QString biggerPicName() const { return m_pair.biggerPicName(); }
+    void setBiggerPicName(const QString &name) { m_pair.setPicName(true, name); }
 
     // The name of the picture drawn and that picture, shown by the stretch editor.
     QString imageName() const { return m_imageName; }
@@ -80,7 +81,7 @@ public:
     void setTypeHIndex(qint64 index);
 
     // Chooses the picture drawn from the node's names and shows it.
-    void updateImageName();
+    void updateImageName() { m_pair.updateImageName(); }
     void buildImportImgView();
     void setUp9Stretch();
     void setPaddingValue();
@@ -102,16 +103,12 @@ private:
     void resetStretchCenter();
     void showStretchEdges();
     qint64 tagOf(const ZVDataControl *control) const;
-    void clearedName(bool retina);
 
     std::unique_ptr<Ui::ZVBgViewController> m_ui;
     ZVPageObservations m_bindDict;
     ZVShadowAdjustViewController *m_shadowPage = nullptr;
     QSharedPointer<ZVBGLayerNode> m_bgNode;
-    Image m_normalPic;
-    Image m_biggerPic;
-    QString m_normalPicName;
-    QString m_biggerPicName;
+    ZVPicturePair m_pair;
     QString m_imageName;
     Image m_image;
     Point m_cursorOffset;
