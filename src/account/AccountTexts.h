@@ -8,6 +8,8 @@ namespace accounttexts {
 // Posted by the account client and the login sheet (process's notification centre).
 inline const QString kEditorUserLoginNetErr = QStringLiteral("kEditorUserLoginNetErr");
 inline const QString kEditorUserLoginPswErr = QStringLiteral("kEditorUserLoginPswErr");
+// No account service to ask: its root is unset or not secure.
+inline const QString kEditorUserLoginNoService = QStringLiteral("kEditorUserLoginNoService");
 inline const QString kEditorLoginSuccess = QStringLiteral("kEditorLoginSuccess");
 inline const QString kEditorLogOut = QStringLiteral("kEditorLogOut");
 // Posted when the login sheet ends; the login view empties itself.
@@ -22,6 +24,7 @@ inline const QString mailDomainTipStart = QStringLiteral("登录失败,账号是
 inline const QString mailDomainTipEnd = QStringLiteral("为后缀?");
 inline const QString mailFormatTip = QStringLiteral("登录失败,账号是否为邮件格式?");
 inline const QString wrongPasswordTip = QStringLiteral("账户名或密码错误");
+inline const QString noServiceTip = QStringLiteral("未设置账号服务,暂时无法登录");
 
 // Labels of the login sheet.
 inline const QString accountLabel = QStringLiteral("账号");

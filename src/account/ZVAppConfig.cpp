@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageAuthenticationCode>
 #include <QStandardPaths>
 #include <QSysInfo>
 
@@ -255,15 +256,11 @@ bool ZVAppConfig::hasLastDayData()
     return m_userDict.contains(lastdayString());
 }
 
-void ZVAppConfig::removeUselessData()
+void ZVAppConfig::removeUselessData(const QString &reportedDay)
 {
     std::lock_guard lock(m_lock);
-    const QString today = todayString();
-    const QVariant record = m_userDict.value(today);
-    m_userDict.clear();
-    if (record.isValid())
-        m_userDict.insert(today, record);
-    writeUserDictLocked();
+    if (m_userDict.remove(reportedDay) > 0)
+        writeUserDictLocked();
 }
 
 QVariantMap ZVAppConfig::userDict()
@@ -416,11 +413,20 @@ QString ZVAppConfig::uuid()
 {
     std::lock_guard lock(m_lock);
     if (m_uuid.isEmpty()) {
-        const QByteArray id = m_env.machineId();
+        const QByteArray id = m_env.machineId().trimmed();
         if (!id.isEmpty())
-            m_uuid = QString::fromLatin1(id).remove(QLatin1Char('-')).toUpper();
+            m_uuid = applicationMachineId(id);
     }
     return m_uuid;
+}
+
+QString ZVAppConfig::applicationMachineId(const QByteArray &machineId)
+{
+    // Keyed with the machine's id, the editor's own name gives a value that stays the same on
+    // this machine and says nothing about the machine id itself or what other programs report.
+    const QByteArray digest = QMessageAuthenticationCode::hash(QByteArrayLiteral("local.zorvi.SkinEditor"),
+                                                               machineId, QCryptographicHash::Sha256);
+    return QString::fromLatin1(digest.left(16).toHex()).toUpper();
 }
 
 // ---- feature summary

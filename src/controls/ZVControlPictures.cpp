@@ -2,6 +2,7 @@
 
 #include "GraphicsContext.h"
 #include "Path.h"
+#include "ZVControlColors.h"
 
 #include "ApplicationResources.h"
 
@@ -13,8 +14,6 @@
 namespace controlpictures {
 
 namespace {
-
-Color rgb(int r, int g, int b, double a = 1.0) { return Color::deviceRGB(r / 255.0, g / 255.0, b / 255.0, a); }
 
 Image draw(double w, double h, const std::function<void(GraphicsContext &)> &body)
 {
@@ -62,7 +61,7 @@ Image lock(const Color &color, bool open)
         shackle.arc(Point{12.5, 11 + lift}, 3, 180, 0, true);
         shackle.lineTo(Point{15.5, open ? 11.0 : 9.0});
         gc.strokePath(shackle);
-        gc.setFillColor(rgb(35, 37, 38));
+        gc.setFillColor(controlcolors::rgb255(35, 37, 38));
         gc.fillRect(Rect(12, 3.5, 1, 3));
     });
 }
@@ -70,9 +69,9 @@ Image lock(const Color &color, bool open)
 Image checkbox(bool selected)
 {
     return draw(16, 16, [=](GraphicsContext &gc) {
-        gc.setFillColor(rgb(33, 35, 36));
+        gc.setFillColor(controlcolors::rgb255(33, 35, 36));
         gc.fillRoundedRect(Rect(1, 1, 14, 14), 3, 3);
-        gc.setFillColor(selected ? rgb(46, 148, 240) : rgb(86, 90, 99));
+        gc.setFillColor(selected ? controlcolors::rgb255(46, 148, 240) : controlcolors::rgb255(86, 90, 99));
         gc.fillRoundedRect(Rect(2, 2, 12, 12), 2, 2);
         if (selected) {
             Path tick;
@@ -90,9 +89,9 @@ Image checkbox(bool selected)
 Image modeButton(bool play, bool active)
 {
     return draw(26, 26, [=](GraphicsContext &gc) {
-        gc.setFillColor(active ? rgb(46, 148, 240) : rgb(63, 66, 71));
+        gc.setFillColor(active ? controlcolors::rgb255(46, 148, 240) : controlcolors::rgb255(63, 66, 71));
         gc.fillRoundedRect(Rect(0, 0, 26, 26), 4, 4);
-        const Color mark = active ? Color::white() : rgb(200, 202, 206);
+        const Color mark = active ? Color::white() : controlcolors::rgb255(200, 202, 206);
         if (play) {
             triangle(gc, Point{10, 7}, Point{10, 19}, Point{19, 13}, mark);
         } else {
@@ -111,25 +110,25 @@ Image makeNamed(const QString &name)
 {
     if (name == QLatin1String("noti_dropdown_normal")) {
         return draw(18, 22, [](GraphicsContext &gc) {
-            gc.setFillColor(rgb(33, 35, 36));
+            gc.setFillColor(controlcolors::rgb255(33, 35, 36));
             gc.fillRoundedRect(Rect(0, 1, 18, 21), 3, 3);
-            gc.setFillColor(rgb(86, 90, 99));
+            gc.setFillColor(controlcolors::rgb255(86, 90, 99));
             gc.fillRoundedRect(Rect(1, 2, 16, 19), 2, 2);
-            triangle(gc, Point{5, 13.5}, Point{13, 13.5}, Point{9, 8.5}, rgb(232, 232, 234));
+            triangle(gc, Point{5, 13.5}, Point{13, 13.5}, Point{9, 8.5}, controlcolors::rgb255(232, 232, 234));
         });
     }
     if (name == QLatin1String("noti_add_normal"))
-        return plusMinus(true, rgb(232, 232, 234));
+        return plusMinus(true, controlcolors::rgb255(232, 232, 234));
     if (name == QLatin1String("noti_minus_normal"))
-        return plusMinus(false, rgb(232, 232, 234));
+        return plusMinus(false, controlcolors::rgb255(232, 232, 234));
     if (name == QLatin1String("noti_add_noalble"))
-        return plusMinus(true, rgb(110, 113, 120));
+        return plusMinus(true, controlcolors::rgb255(110, 113, 120));
     if (name == QLatin1String("noti_minus_noable"))
-        return plusMinus(false, rgb(110, 113, 120));
+        return plusMinus(false, controlcolors::rgb255(110, 113, 120));
     if (name == QLatin1String("stretch_push")) {
         return draw(8, 12, [](GraphicsContext &gc) {
-            triangle(gc, Point{0.5, 7}, Point{7.5, 7}, Point{4, 11}, rgb(232, 232, 234));
-            triangle(gc, Point{0.5, 5}, Point{7.5, 5}, Point{4, 1}, rgb(232, 232, 234));
+            triangle(gc, Point{0.5, 7}, Point{7.5, 7}, Point{4, 11}, controlcolors::rgb255(232, 232, 234));
+            triangle(gc, Point{0.5, 5}, Point{7.5, 5}, Point{4, 1}, controlcolors::rgb255(232, 232, 234));
         });
     }
     if (name == QLatin1String("noti_checkbox_unselected"))
@@ -138,26 +137,26 @@ Image makeNamed(const QString &name)
         return checkbox(true);
     if (name == QLatin1String("drag_drop_add")) {
         return draw(20, 20, [](GraphicsContext &gc) {
-            gc.setFillColor(rgb(241, 241, 241, 0.35));
+            gc.setFillColor(controlcolors::rgb255(241, 241, 241, 0.35));
             gc.fillRoundedRect(Rect(0, 0, 20, 20), 10, 10);
-            bar(gc, Rect(5, 9.25, 10, 1.5), rgb(241, 241, 241));
-            bar(gc, Rect(9.25, 5, 1.5, 10), rgb(241, 241, 241));
+            bar(gc, Rect(5, 9.25, 10, 1.5), controlcolors::rgb255(241, 241, 241));
+            bar(gc, Rect(9.25, 5, 1.5, 10), controlcolors::rgb255(241, 241, 241));
         });
     }
     if (name == QLatin1String("drag_drop_bg")) {
         return draw(60, 60, [](GraphicsContext &gc) {
-            gc.setFillColor(rgb(63, 66, 71));
+            gc.setFillColor(controlcolors::rgb255(63, 66, 71));
             gc.fillRoundedRect(Rect(0, 0, 60, 60), 5, 5);
-            gc.setFillColor(rgb(46, 48, 49));
+            gc.setFillColor(controlcolors::rgb255(46, 48, 49));
             gc.fillRoundedRect(Rect(1, 1, 58, 58), 4, 4);
         });
     }
     if (name == QLatin1String("imageNotImportLock"))
-        return lock(rgb(107, 109, 111), true);
+        return lock(controlcolors::rgb255(107, 109, 111), true);
     if (name == QLatin1String("misMatchLock"))
-        return lock(rgb(230, 165, 64), true);
+        return lock(controlcolors::rgb255(230, 165, 64), true);
     if (name == QLatin1String("matchLock"))
-        return lock(rgb(90, 190, 110), false);
+        return lock(controlcolors::rgb255(90, 190, 110), false);
     if (name == QLatin1String("9stretch_play_active"))
         return modeButton(true, true);
     if (name == QLatin1String("9stretch_play_normal"))
@@ -204,15 +203,15 @@ QList<Image> playFrames()
             const double w = 60 + 120 * t;
             const double h = 40 + 50 * t;
             result.append(draw(220, 140, [=](GraphicsContext &gc) {
-                gc.setFillColor(rgb(35, 37, 38));
+                gc.setFillColor(controlcolors::rgb255(35, 37, 38));
                 gc.fillRect(Rect(0, 0, 220, 140));
                 const Rect body((220 - w) / 2, (140 - h) / 2, w, h);
-                gc.setFillColor(rgb(86, 90, 99));
+                gc.setFillColor(controlcolors::rgb255(86, 90, 99));
                 gc.fillRoundedRect(body, 12, 12);
-                gc.setStrokeColor(rgb(40, 220, 175));
+                gc.setStrokeColor(controlcolors::rgb255(40, 220, 175));
                 gc.strokeLine(Point{minX(body), minY(body) + 12}, Point{maxX(body), minY(body) + 12});
                 gc.strokeLine(Point{minX(body), maxY(body) - 12}, Point{maxX(body), maxY(body) - 12});
-                gc.setStrokeColor(rgb(220, 175, 40));
+                gc.setStrokeColor(controlcolors::rgb255(220, 175, 40));
                 gc.strokeLine(Point{minX(body) + 12, minY(body)}, Point{minX(body) + 12, maxY(body)});
                 gc.strokeLine(Point{maxX(body) - 12, minY(body)}, Point{maxX(body) - 12, maxY(body)});
             }));

@@ -3,63 +3,52 @@
 #include "Font.h"
 
 #include <QObject>
-#include <QPointer>
+#include <QString>
 
-class QFont;
 class QFontDialog;
+class ZVFontPanel;
 
-// What the font panel sends its choices to.
+// What the font panel tells the page that opened it last.
 class ZVFontPanelTarget
 {
 public:
-    virtual ~ZVFontPanelTarget() = default;
-    // A font was chosen in the panel; convertFont() gives it in the caller's terms.
-    virtual void changeFont() = 0;
+    // A target that goes away stops being the panel's target.
+    virtual ~ZVFontPanelTarget();
+    // The user picked a font in the panel; the page reads it with selectedFont().
+    virtual void changeFont(ZVFontPanel *panel) = 0;
 };
 
-// The one font panel of the process: a modeless font dialog that sends every font the user
-// picks to the target that opened it last. Main thread only.
+// The font panel: one modeless font dialog for the whole editor, live (every pick is sent at
+// once, there is no OK button). Sizes are points, one point being one pixel as everywhere in
+// the editor.
 class ZVFontPanel : public QObject
 {
     Q_OBJECT
 
 public:
-    static ZVFontPanel &sharedFontManager();
+    static ZVFontPanel *sharedFontPanel();
 
-    // The font the panel shows; `isMultiple` is accepted for the callers' sake and ignored
-    // (one font is edited at a time).
-    void setSelectedFont(const Font &font, bool isMultiple);
-    Font selectedFont() const { return m_selected; }
-    // Shows the panel (made on first use) and brings it to the front.
+    // Shows the font in the panel without telling the target.
+    void setSelectedFont(const Font &font);
+    // The panel's font as one of ours: the face of its family with its bold and italic traits
+    // at its size; null when no installed face answers.
+    Font selectedFont() const;
     void orderFrontFontPanel();
-    // The target is held weakly; a destroyed one hears nothing.
-    void setTarget(QObject *target);
-    QObject *target() const { return m_target; }
-    // The panel's current choice; `font` itself while nothing was chosen.
-    Font convertFont(const Font &font) const;
+    ZVFontPanelTarget *target() const { return m_target; }
+    void setTarget(ZVFontPanelTarget *target) { m_target = target; }
 
-    // A font of the dialog in kit's terms: the family's face with the dialog font's style at
-    // its size (one point of the dialog is one point of the skin); null when the family is not
-    // installed.
-    static Font fontFromQFont(const QFont &font);
-    // The font as the dialog shows it.
-    static QFont qfontFromFont(const Font &font);
-    // "Family Style" as the font menus show it, the style left out for the regular face.
+    QFontDialog *dialog() const { return m_dialog; }
+
+    // A font's name as the pages show it: the family, then "Bold" and "Italic" for its traits.
     static QString displayName(const Font &font);
-    // "<display name>   <whole points>pt", the title of the pages' font buttons.
+    // "%@   %dpt": the display name and the point size truncated to a whole number.
     static QString fontStrFromFont(const Font &font);
 
-    // The dialog, or null before the panel was first shown.
-    QFontDialog *dialog() const { return m_dialog; }
-    // The user picks a font: what the dialog reports when its choice changes.
-    void chooseFont(const QFont &font);
-
 private:
-    ZVFontPanel() = default;
+    ZVFontPanel();
+    void fontPicked();
 
     QFontDialog *m_dialog = nullptr;
-    QPointer<QObject> m_target;
-    Font m_selected;
-    Font m_chosen;
-    bool m_settingDialog = false;
+    ZVFontPanelTarget *m_target = nullptr;
+    bool m_showing = false;
 };

@@ -180,19 +180,17 @@ void NotiBannerViewController::fontChangeBtnClick(QObject *sender)
         m_fontTarget = NoFontTarget;
         return;
     }
-    ZVFontPanel &panel = ZVFontPanel::sharedFontManager();
-    panel.setSelectedFont(font, false);
-    panel.orderFrontFontPanel();
-    panel.setTarget(this);
+    ZVFontPanel *panel = ZVFontPanel::sharedFontPanel();
+    panel->setSelectedFont(font);
+    panel->orderFrontFontPanel();
+    panel->setTarget(this);
 }
 
-void NotiBannerViewController::changeFont()
+void NotiBannerViewController::changeFont(ZVFontPanel *panel)
 {
     if (!m_bannerNode)
         return;
-    const QVariantMap attributes =
-        m_fontTarget == ContentFont ? m_bannerNode->contentAttrDict() : m_bannerNode->titleAttrDict();
-    setFontChanged(ZVFontPanel::sharedFontManager().convertFont(TextAttributes::fontOf(attributes)));
+    setFontChanged(panel->selectedFont());
     buildShowView();
 }
 

@@ -43,7 +43,7 @@ public:
     void reset(QObject *sender) override;
     // The title or the content font button: the panel opens on that text's font.
     void fontChangeBtnClick(QObject *sender);
-    void changeFont() override;
+    void changeFont(ZVFontPanel *panel) override;
     void movableView(ZVMovableView *view, Point showViewOrigin) override;
 
     // "<display name>   <whole points>pt" of a text style's font.

@@ -350,15 +350,18 @@ void NotiGrowlViewController::shareBGButtonClick()
 
 void NotiGrowlViewController::fontChangeBtnClick()
 {
-    ZVFontPanel &panel = ZVFontPanel::sharedFontManager();
-    panel.setSelectedFont(getCurrentFont(), false);
-    panel.orderFrontFontPanel();
-    panel.setTarget(this);
+    ZVFontPanel *panel = ZVFontPanel::sharedFontPanel();
+    panel->setSelectedFont(getCurrentFont());
+    panel->orderFrontFontPanel();
+    panel->setTarget(this);
 }
 
-void NotiGrowlViewController::changeFont()
+void NotiGrowlViewController::changeFont(ZVFontPanel *panel)
 {
-    setCurrentFont(ZVFontPanel::sharedFontManager().convertFont(getCurrentFont()));
+    // A family without an installed face gives no font: the style stays as it is.
+    const Font font = panel->selectedFont();
+    if (!font.isNull())
+        setCurrentFont(font);
 }
 
 void NotiGrowlViewController::setCurrentFont(const Font &font)

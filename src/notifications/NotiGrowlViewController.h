@@ -46,7 +46,7 @@ public:
     void shareBGButtonClick();
     void fontChangeBtnClick();
     // The font panel's choice.
-    void changeFont() override;
+    void changeFont(ZVFontPanel *panel) override;
     void showTextView(ZVShowTextView *view, bool selected) override;
     void movableView(ZVMovableView *view, Point showViewOrigin) override;
 

@@ -3,7 +3,7 @@
 #include "AttributedString.h"
 #include "Font.h"
 #include "GraphicsContext.h"
-#include "Screen.h"
+#include "ScreenScale.h"
 #include "TextAttributes.h"
 #include "View.h"
 #include "ZVAttrStrLayout.h"
@@ -32,10 +32,10 @@ QSharedPointer<ZVNamedImageSourceProtocol> &lentLoader()
     return loader;
 }
 
-// -1 until the screens have been asked.
-float &screenScale()
+// The screens' pixels per point, kept for this class alone.
+ScreenScale &screenScale()
 {
-    static float scale = -1.0f;
+    static ScreenScale scale(ScreenScale::Query::Screens);
     return scale;
 }
 
@@ -223,20 +223,12 @@ qint64 ZVNotiUtil::animationTypeForAnimation(qint64 code)
 
 bool ZVNotiUtil::isRetina()
 {
-    float &scale = screenScale();
-    if (scale == -1.0f) {
-        for (const Screen &screen : Screen::screens()) {
-            scale = float(screen.backingScaleFactor());
-            if (scale > 1.0f)
-                break;
-        }
-    }
-    return scale > 1.0f;
+    return screenScale().isRetina();
 }
 
 void ZVNotiUtil::forgetScreenScaleForTesting()
 {
-    screenScale() = -1.0f;
+    screenScale().forgetForTesting();
 }
 
 Image ZVNotiUtil::animationBtnImage(bool active, int index)

@@ -7,7 +7,7 @@
 #include "PathText.h"
 #include "PropertyList.h"
 #include "TempRoot.h"
-#include "Value.h"
+#include "ZVSkinDescription.h"
 #include "ZVSkinFileErrors.h"
 #include "ZipArchive.h"
 
@@ -20,9 +20,7 @@ namespace {
 const QString kSharedTmpFolder = QStringLiteral("local.zorvi.tmp.skin");
 const QString kSkinFolder = QStringLiteral("Skin");
 const QString kOuterFolder = QStringLiteral("Tmp");
-const QString kDescription = QStringLiteral("skin.plist");
 const QString kActivePlist = QStringLiteral("active.plist");
-const QString kSupportedProtocol = QStringLiteral("1.0.0");
 
 bool failInstall(ZVError *error, qint64 code, const QString &message)
 {
@@ -35,31 +33,6 @@ bool failInstall(ZVError *error, qint64 code, const QString &message)
 bool isDamagedArchive(const ZVError &zipError)
 {
     return zipError.code() != ZipArchive::OpenFailed && zipError.code() != ZipArchive::WriteFailed;
-}
-
-bool isRegularFile(const QString &path)
-{
-    return fileman::exists(path) && !fileman::isSymLink(path) && !fileman::isDirectory(path);
-}
-
-// The folder's "skin.plist" (at its top level, ignoring case) when it reads as a dictionary;
-// none otherwise.
-QVariant readDescription(const QString &skinFolder)
-{
-    const QString name = fileman::findIgnoringCase(skinFolder, kDescription);
-    if (name.isEmpty())
-        return {};
-    const QVariant root = PropertyList::read(pathtext::appendingComponent(skinFolder, name));
-    return value::isDictionary(root) ? root : QVariant();
-}
-
-bool hasSupportedProtocol(const QVariant &description)
-{
-    const QVariant info = description.toMap().value(QStringLiteral("AdditionalInfo"));
-    if (!value::isDictionary(info))
-        return false;
-    const QVariant version = info.toMap().value(QStringLiteral("ProtocolVersion"));
-    return value::isString(version) && version.toString() == kSupportedProtocol;
 }
 
 // Removes the sub-folders of the shared temporary folder that this process made; those of
@@ -105,13 +78,13 @@ QSharedPointer<ZVSkinData> ZVSkinEditorSkinFileUtility::initSkinFile(const QStri
 {
     if (!fileman::isDirectory(skinFolder))
         return {};
-    const QVariant description = readDescription(skinFolder);
+    const QVariant description = skindescription::read(skinFolder);
     if (!description.isValid()) {
         ZVError::report(error, skinerrors::kLoadDomain, skinerrors::kNoDescription,
                         {{skinerrors::kReasonKey, skinerrors::kSkinIncompleteReason}});
         return {};
     }
-    if (!hasSupportedProtocol(description)) {
+    if (!skindescription::hasSupportedProtocol(description.toMap())) {
         failInstall(error, skinerrors::kUnsupportedSkin, skinerrors::kUnsupportedMessage);
         return {};
     }
@@ -146,7 +119,7 @@ bool ZVSkinEditorSkinFileUtility::unzipSkinFile(const QString &path, const QStri
                    : false;
     }
     const QString inner = pathtext::appendingComponent(outer, kSkinFolder);
-    if (!isRegularFile(inner)
+    if (!fileman::isRegularFile(inner)
         || !ZipArchive::extract(inner, pathtext::appendingComponent(destPath, kSkinFolder), &zipError)) {
         fileman::removeItem(destPath);
         return failInstall(error, skinerrors::kIncompletePackage, skinerrors::kIncompleteMessage);
@@ -178,7 +151,8 @@ bool ZVSkinEditorSkinFileUtility::installSkin(const QString &path, qint64 instal
     const auto install = [&]() {
         if (!unzipSkinFile(path, fresh, type, error))
             return false;
-        if (!hasSupportedProtocol(readDescription(pathtext::appendingComponent(fresh, kSkinFolder))))
+        const QVariant description = skindescription::read(pathtext::appendingComponent(fresh, kSkinFolder));
+        if (!skindescription::hasSupportedProtocol(description.toMap()))
             return failInstall(error, skinerrors::kUnsupportedPackage, skinerrors::kUnsupportedMessage);
         const QVariantMap active{{QStringLiteral("active"), cformat("%lld", installFlag)}};
         return PropertyList::write(pathtext::appendingComponent(fresh, kActivePlist), active)

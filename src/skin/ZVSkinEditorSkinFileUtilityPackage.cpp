@@ -76,15 +76,8 @@ bool isDefaultName(Kind kind, const QString &name, bool retina)
 // the application ships those, so one that is not in the skin folder is not missing.
 bool isBuiltInName(const QString &name)
 {
-    QString base = pathtext::baseName(name);
-    if (base.endsWith(QLatin1String("@2x")))
-        base.chop(3);
-    return base.endsWith(QLatin1String("_def"));
-}
-
-bool isRegularFile(const QString &path)
-{
-    return fileman::exists(path) && !fileman::isSymLink(path) && !fileman::isDirectory(path);
+    const QString plain = pathtext::isRetinaName(name) ? pathtext::twin(name) : name;
+    return pathtext::baseName(plain).endsWith(QLatin1String("_def"));
 }
 
 // Copies skinFolder/name to gathered/target. A name that is not in the folder fails the save,
@@ -95,7 +88,7 @@ bool gatherOne(const QString &skinFolder, const QString &gathered, const QString
     if (!pathtext::isPlainFileName(name))
         return fail(error, skinerrors::kPictureMissing, cformat("picture name %@ is not a file name", name), name);
     const QString source = pathtext::appendingComponent(skinFolder, name);
-    if (!isRegularFile(source)) {
+    if (!fileman::isRegularFile(source)) {
         if (isBuiltInName(name) && !fileman::exists(source) && !fileman::isSymLink(source))
             return true;
         return fail(error, skinerrors::kPictureMissing,
@@ -116,13 +109,13 @@ bool gatherPicture(const QString &skinFolder, const QString &gathered, const ZVS
     const QString stem = ZVSkinPictureNames::stem(picture.kind, picture.index);
     const QString normal = node.seNormalImageName();
     if (normal.size() >= rule.minNormal && !isDefaultName(picture.kind, normal, false)) {
-        const QString target = ZVSkinPictureNames::fileName(stem, pathtext::extension(normal));
+        const QString target = pathtext::withExtension(stem, pathtext::extension(normal));
         if (!gatherOne(skinFolder, gathered, normal, target, error))
             return false;
     }
     const QString retina = node.seRetinaImageName();
     if (retina.size() >= rule.minRetina && !isDefaultName(picture.kind, retina, true)) {
-        const QString target = pathtext::retinaTwin(ZVSkinPictureNames::fileName(stem, pathtext::extension(retina)));
+        const QString target = pathtext::retinaTwin(pathtext::withExtension(stem, pathtext::extension(retina)));
         if (!gatherOne(skinFolder, gathered, retina, target, error))
             return false;
     }

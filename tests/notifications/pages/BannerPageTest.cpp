@@ -14,6 +14,7 @@
 #include "WindowHost.h"
 
 #include <QApplication>
+#include <QFontDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -83,7 +84,7 @@ TEST_F(BannerPage, TheContentFontButtonSendsThePanelsChoiceToTheContentOnly)
     showTab(1);
     const QVariantMap title = banner()->titleAttrDict();
     QTest::mouseClick(page->contentFontButton(), Qt::LeftButton);
-    ZVFontPanel::sharedFontManager().chooseFont(QFont(QStringLiteral("DejaVu Serif"), 19));
+    ZVFontPanel::sharedFontPanel()->dialog()->setCurrentFont(QFont(QStringLiteral("DejaVu Serif"), 19));
     EXPECT_EQ(TextAttributes::fontOf(banner()->contentAttrDict()).pointSize(), 19);
     EXPECT_EQ(banner()->titleAttrDict(), title);
     EXPECT_TRUE(page->contentFontButton()->text().endsWith(QStringLiteral("19pt")));
@@ -147,7 +148,7 @@ TEST_F(BannerPage, ASkinWithoutABannerDisablesTheEditor)
     EXPECT_TRUE(page->bannerView()->isHidden());
     page->reset(page->fontResetButton());
     page->fontChangeBtnClick(page->titleFontButton());
-    page->changeFont();
+    page->changeFont(ZVFontPanel::sharedFontPanel());
     for (int tab = 0; tab < 4; ++tab)
         page->didSelect(page->settingTabBar(), tab);
     page->didSelect(page->animTabBar(), 2);

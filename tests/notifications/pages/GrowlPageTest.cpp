@@ -19,6 +19,7 @@
 #include "WindowHost.h"
 
 #include <QApplication>
+#include <QFontDialog>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -147,7 +148,7 @@ struct EditSteps
     {
         t.showTab(1);
         QTest::mouseClick(t.page->fontButton(), Qt::LeftButton);
-        ZVFontPanel::sharedFontManager().chooseFont(QFont(QStringLiteral("DejaVu Serif"), 21));
+        ZVFontPanel::sharedFontPanel()->dialog()->setCurrentFont(QFont(QStringLiteral("DejaVu Serif"), 21));
         EXPECT_EQ(TextAttributes::fontOf(t.growl(1)->textAttrDict()).pointSize(), 21);
         EXPECT_TRUE(t.page->fontButton()->text().endsWith(QStringLiteral("21pt")));
     }
@@ -302,7 +303,7 @@ TEST_F(GrowlPage, ResetsTakeTheStyleAndPositionAsFirstLoaded)
     showTab(1);
     page->colorPicker()->setColor(Color::calibratedRGB(1, 0, 0, 1));
     QTest::mouseClick(page->fontButton(), Qt::LeftButton);
-    ZVFontPanel::sharedFontManager().chooseFont(QFont(QStringLiteral("DejaVu Serif"), 30));
+    ZVFontPanel::sharedFontPanel()->dialog()->setCurrentFont(QFont(QStringLiteral("DejaVu Serif"), 30));
     QTest::mouseClick(page->fontResetButton(), Qt::LeftButton);
     EXPECT_EQ(growl(1)->textAttrDict(), pagefixture::textStyle(Color::calibratedRGB(1, 1, 1, 1), 15));
 

@@ -3,8 +3,8 @@
 #include "AttributedString.h"
 #include "View.h"
 
-// A text label of the candidate views: no border, no background, not editable. Its text may
-// hold several lines.
+// A text label of kit's view tree: no border, no background, not editable. Its text may hold
+// several lines.
 class TextField : public View
 {
     Q_OBJECT

@@ -1,12 +1,13 @@
 #include "PropertyList.h"
-#include "SkinTestSupport.h"
 #include "TempRoot.h"
+#include "Value.h"
 #include "ZVLogManager.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-// A borderless push button of the candidate views: an optional attributed title drawn in the
-// middle, and an action run when a press on the button is released inside it. Without a title
-// it is an invisible click area.
+// A borderless push button of kit's view tree: an optional attributed title drawn in the middle,
+// and an action run when a press on the button is released inside it. Without a title it is an
+// invisible click area.
 class PushButton : public View
 {
     Q_OBJECT
