@@ -49,8 +49,6 @@ NotiBannerViewController::NotiBannerViewController(QWidget *parent) : ZVNotiEdit
 NotiBannerViewController::~NotiBannerViewController()
 {
     m_bannerObservation.reset();
-    if (m_bannerView)
-        m_bannerView->setDelgate(nullptr);
 }
 
 void NotiBannerViewController::awakeFromNib()
@@ -272,26 +270,17 @@ void NotiBannerViewController::setMarginTextField(QLineEdit *field, int value)
 
 void NotiBannerViewController::movableView(ZVMovableView *view, Point origin)
 {
-    if (view != m_bannerView || !m_bannerNode)
+    if (view != notificationView() || !m_bannerNode)
         return;
-    const double height = m_bannerView->frame().size.height - m_textView->frame().size.height;
-    setTitlePos(Point{std::floor(origin.x), std::floor(height - origin.y)});
+    setTitlePos(topLeftPosition(notificationView(), textView(), origin));
     buildPositionView();
 }
 
 // ---- Animation style
 
-std::optional<ZVNotiUtil::AnimationPair> NotiBannerViewController::storedAnimation() const
+QObject *NotiBannerViewController::animatedNode() const
 {
-    if (!m_bannerNode)
-        return std::nullopt;
-    return ZVNotiUtil::AnimationPair{m_bannerNode->animIn(), m_bannerNode->animOut()};
-}
-
-void NotiBannerViewController::writeAnimation(const ZVNotiUtil::AnimationPair &pair)
-{
-    m_bannerNode->setAnimIn(pair.animIn);
-    m_bannerNode->setAnimOut(pair.animOut);
+    return m_bannerNode.data();
 }
 
 // ---- Reset
@@ -332,41 +321,17 @@ void NotiBannerViewController::reset(QObject *sender)
 
 void NotiBannerViewController::buildShowView()
 {
-    ZVMovableView *stage = movableShowView();
-    if (!stage)
-        return;
     if (!m_bannerNode) {
-        if (m_bannerView)
-            m_bannerView->setHidden(true);
+        hidePreview();
         return;
     }
-    if (!m_bannerView) {
-        m_bannerView = new ZVMovableView;
-        m_textView = new ZVAttrStrKitView;
-    }
-    m_bannerView->setHidden(false);
-    const Size stageSize = stage->bounds().size;
-    const Image picture = ZVNotiUtil::getBannerImage(m_bannerNode);
-    const Size size = picture.size();
-    const AttributedString title(ZVNotiUtil::getTitleStringByBannerNode(m_bannerNode), m_bannerNode->titleAttrDict());
-    const AttributedString content(ZVNotiUtil::getContentStringByBannerNode(m_bannerNode),
-                                   m_bannerNode->contentAttrDict());
-    const Point position = m_bannerNode->titlePos();
-
-    m_bannerView->setFrame(Rect(stageSize.width - 120 - size.width, stageSize.height - 120 - size.height, size.width,
-                                size.height));
-    m_textView->setAttrString(title, content);
-    const Size text = m_textView->frame().size;
-    m_textView->setFrame(
-        Rect(std::floor(position.x), size.height - text.height - std::floor(position.y), text.width, text.height));
-
-    m_bannerView->setBackgroundImage(picture);
-    m_bannerView->setShowView(m_textView);
-    m_bannerView->setShowViewMovable(true);
-    m_bannerView->setNeedsDisplay();
-    m_bannerView->setDelgate(this);
-
-    stage->setShowViewMovable(false);
-    stage->setBackgroundImage(notipictures::imageNamed(QStringLiteral("noti_show_bg")));
-    stage->setShowView(m_bannerView);
+    Preview preview;
+    preview.picture = ZVNotiUtil::getBannerImage(m_bannerNode);
+    preview.frame = frameNearTopRight(preview.picture.size());
+    preview.title = AttributedString(ZVNotiUtil::getTitleStringByBannerNode(m_bannerNode), m_bannerNode->titleAttrDict());
+    preview.content =
+        AttributedString(ZVNotiUtil::getContentStringByBannerNode(m_bannerNode), m_bannerNode->contentAttrDict());
+    preview.textPos = m_bannerNode->titlePos();
+    preview.stageBackground = QStringLiteral("noti_show_bg");
+    showPreview(preview);
 }

@@ -8,7 +8,6 @@
 #include <QSharedPointer>
 
 class QPushButton;
-class ZVAttrStrKitView;
 class ZVColorPickerView;
 
 // The editor of the message banner: its picture, the text styles of its title and content,
@@ -53,14 +52,11 @@ public:
     QPushButton *contentFontButton() const { return m_contentFontButton; }
     ZVColorPickerView *titleColorPicker() const { return m_titleColorPicker; }
     ZVColorPickerView *contentColorPicker() const { return m_contentColorPicker; }
-    ZVMovableView *bannerView() const { return m_bannerView; }
-    ZVAttrStrKitView *textView() const { return m_textView; }
 
 protected:
     QSharedPointer<ZVImageNode> pictureSlot() const override;
     void picturesChanged(const Image &shown) override;
-    std::optional<ZVNotiUtil::AnimationPair> storedAnimation() const override;
-    void writeAnimation(const ZVNotiUtil::AnimationPair &pair) override;
+    QObject *animatedNode() const override;
     void tabChangeAtIndex(qint64 index) override;
     void setMarginTextField(QLineEdit *field, int value) override;
 
@@ -85,8 +81,6 @@ private:
     bool m_hasColorContent = false;
 
     KVObservation m_bannerObservation;
-    ZVMovableView *m_bannerView = nullptr;
-    ZVAttrStrKitView *m_textView = nullptr;
 
     QPushButton *m_titleFontButton = nullptr;
     QPushButton *m_contentFontButton = nullptr;

@@ -61,9 +61,6 @@ NotiGrowlViewController::~NotiGrowlViewController()
 {
     m_statesObservation.reset();
     m_hiddenObservation.reset();
-    // The stage's tree goes with its scroll view; its delegates must not outlive the page.
-    if (m_notiView)
-        m_notiView->setDelgate(nullptr);
 }
 
 void NotiGrowlViewController::takeOutlets()
@@ -437,14 +434,13 @@ void NotiGrowlViewController::movableView(ZVMovableView *view, Point origin)
 {
     if (!m_currentState)
         return;
-    if (view == m_notiView) {
-        const double height = m_notiView->frame().size.height - m_textView->frame().size.height;
-        setTextPos(Point{std::floor(origin.x), std::floor(height - origin.y)});
+    if (view == notificationView()) {
+        setTextPos(topLeftPosition(notificationView(), textView(), origin));
         fillPositionFields();
         reloadList();
     } else if (m_humming && view == movableShowView()) {
         const Point cursor = notipictures::kHummingCursor;
-        const double height = view->frame().size.height - cursor.y - m_notiView->frame().size.height;
+        const double height = view->frame().size.height - cursor.y - notificationView()->frame().size.height;
         setCursorOffset(Point{std::floor(origin.x - cursor.x), std::floor(height - origin.y)});
         fillPositionFields();
     }
@@ -452,17 +448,9 @@ void NotiGrowlViewController::movableView(ZVMovableView *view, Point origin)
 
 // ---- Animation style
 
-std::optional<ZVNotiUtil::AnimationPair> NotiGrowlViewController::storedAnimation() const
+QObject *NotiGrowlViewController::animatedNode() const
 {
-    if (!m_currentState)
-        return std::nullopt;
-    return ZVNotiUtil::AnimationPair{m_currentState->animIn(), m_currentState->animOut()};
-}
-
-void NotiGrowlViewController::writeAnimation(const ZVNotiUtil::AnimationPair &pair)
-{
-    m_currentState->setAnimIn(pair.animIn);
-    m_currentState->setAnimOut(pair.animOut);
+    return m_currentState.data();
 }
 
 // ---- Reset
@@ -500,56 +488,29 @@ void NotiGrowlViewController::reset(QObject *sender)
 
 void NotiGrowlViewController::buildShowView()
 {
-    ZVMovableView *stage = movableShowView();
-    if (!stage)
-        return;
     if (!m_currentState) {
-        if (m_notiView)
-            m_notiView->setHidden(true);
+        hidePreview();
         return;
     }
-    if (!m_notiView) {
-        m_notiView = new ZVMovableView;
-        m_textView = new ZVAttrStrKitView;
-    }
-    m_notiView->setHidden(false);
-    const Size stageSize = stage->bounds().size;
-    const Image picture = ZVNotiUtil::getImageByNode(m_currentState);
-    const Size size = picture.size();
-    const Point position = m_currentState->textPos();
-    const double px = std::floor(position.x);
-    const double py = std::floor(position.y);
-
-    if (textHidden())
-        m_textView->setAttrString(AttributedString(), std::nullopt);
-    else
-        m_textView->setAttrString(AttributedString(ZVNotiUtil::getShowStringByNode(m_currentState),
-                                                   m_currentState->textAttrDict()),
-                                  std::nullopt);
-
+    Preview preview;
+    preview.picture = ZVNotiUtil::getImageByNode(m_currentState);
+    if (!textHidden())
+        preview.title = AttributedString(ZVNotiUtil::getShowStringByNode(m_currentState), m_currentState->textAttrDict());
+    preview.textPos = m_currentState->textPos();
+    const Size size = preview.picture.size();
     if (m_humming) {
+        // Its top-left corner lies the cursor offset right of and below the stage's cursor.
         const Point offset = static_cast<ZVHummingStateNode *>(m_currentState.data())->cursorOffset();
         const Point cursor = notipictures::kHummingCursor;
-        m_notiView->setFrame(Rect(std::floor(std::floor(offset.x) + cursor.x),
-                                  std::floor(stageSize.height - cursor.y - size.height - std::floor(offset.y)),
-                                  size.width, size.height));
+        const double stageHeight = movableShowView()->bounds().size.height;
+        preview.frame = Rect(std::floor(std::floor(offset.x) + cursor.x),
+                             std::floor(stageHeight - cursor.y - size.height - std::floor(offset.y)), size.width,
+                             size.height);
+        preview.stageBackground = QStringLiteral("noti_humming_bg");
+        preview.stageMovable = true;
     } else {
-        m_notiView->setFrame(Rect(stageSize.width - 120 - size.width, stageSize.height - 120 - size.height,
-                                  size.width, size.height));
+        preview.frame = frameNearTopRight(size);
+        preview.stageBackground = QStringLiteral("noti_show_bg");
     }
-    const Size text = m_textView->frame().size;
-    m_textView->setFrame(Rect(px, size.height - text.height - py, text.width, text.height));
-
-    m_notiView->setBackgroundImage(picture);
-    m_notiView->setShowView(m_textView);
-    m_notiView->setShowViewMovable(true);
-    m_notiView->setNeedsDisplay();
-    m_notiView->setDelgate(this);
-
-    stage->setShowViewMovable(m_humming);
-    stage->setBackgroundImage(notipictures::imageNamed(m_humming ? QStringLiteral("noti_humming_bg")
-                                                                 : QStringLiteral("noti_show_bg")));
-    stage->setShowView(m_notiView);
-    if (m_humming)
-        stage->setDelgate(this);
+    showPreview(preview);
 }

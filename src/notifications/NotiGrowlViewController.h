@@ -12,7 +12,6 @@
 
 class QPushButton;
 class SENotiTableView;
-class ZVAttrStrKitView;
 class ZVColorPickerView;
 class ZVStateArrayController;
 
@@ -59,9 +58,6 @@ public:
     QLineEdit *cursorLeftTextField() const;
     QPushButton *shareBGButton() const { return m_shareBGButton; }
     ZVShowTextView *showTextCheckBox() const { return m_showTextView; }
-    // The preview's notification and its text, made on the first preview of a state.
-    ZVMovableView *notificationView() const { return m_notiView; }
-    ZVAttrStrKitView *textView() const { return m_textView; }
 
 protected:
     // For the humming editor, which loads its own interface file and then takeOutlets().
@@ -71,8 +67,7 @@ protected:
 
     QSharedPointer<ZVImageNode> pictureSlot() const override;
     void picturesChanged(const Image &shown) override;
-    std::optional<ZVNotiUtil::AnimationPair> storedAnimation() const override;
-    void writeAnimation(const ZVNotiUtil::AnimationPair &pair) override;
+    QObject *animatedNode() const override;
     void tabChangeAtIndex(qint64 index) override;
     void setMarginTextField(QLineEdit *field, int value) override;
 
@@ -111,8 +106,6 @@ private:
     KVObservation m_hiddenObservation;
 
     ZVStateArrayController *m_modeArrayController = nullptr;
-    ZVMovableView *m_notiView = nullptr;
-    ZVAttrStrKitView *m_textView = nullptr;
 
     SENotiTableView *m_tableView = nullptr;
     QPushButton *m_fontButton = nullptr;

@@ -1,6 +1,8 @@
 #include "ZVNotiEditorPage.h"
 
+#include "KeyValueCoding.h"
 #include "ZVAppDelegate.h"
+#include "ZVAttrStrKitView.h"
 #include "ZVCustomTabButton.h"
 #include "ZVDragDropView.h"
 #include "ZVNotiPageSupport.h"
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
 #include <iterator>
 
 namespace {
@@ -37,8 +40,11 @@ ZVNotiEditorPage::ZVNotiEditorPage(Kind kind, QWidget *parent)
 
 ZVNotiEditorPage::~ZVNotiEditorPage()
 {
+    // The stage's tree goes with its scroll view; its delegates must not outlive the page.
     if (ZVMovableView *stage = movableShowView())
         stage->setDelgate(nullptr);
+    if (m_notiView)
+        m_notiView->setDelgate(nullptr);
 }
 
 void ZVNotiEditorPage::takeSharedOutlets(const QStringList &fields)
@@ -107,6 +113,48 @@ void ZVNotiEditorPage::hideSettingViews()
         child->hide();
 }
 
+// ---- Preview
+
+Rect ZVNotiEditorPage::frameNearTopRight(Size picture) const
+{
+    const Size stage = movableShowView()->bounds().size;
+    return Rect(stage.width - 120 - picture.width, stage.height - 120 - picture.height, picture.width, picture.height);
+}
+
+void ZVNotiEditorPage::showPreview(const Preview &preview)
+{
+    ZVMovableView *stage = movableShowView();
+    if (!m_notiView) {
+        m_notiView = new ZVMovableView;
+        m_textView = new ZVAttrStrKitView;
+    }
+    m_notiView->setHidden(false);
+    m_notiView->setFrame(preview.frame);
+    m_textView->setAttrString(preview.title, preview.content);
+    const Size text = m_textView->frame().size;
+    m_textView->setFrame(Rect(std::floor(preview.textPos.x),
+                              preview.frame.size.height - text.height - std::floor(preview.textPos.y), text.width,
+                              text.height));
+
+    m_notiView->setBackgroundImage(preview.picture);
+    m_notiView->setShowView(m_textView);
+    m_notiView->setShowViewMovable(true);
+    m_notiView->setNeedsDisplay();
+    m_notiView->setDelgate(this);
+
+    stage->setShowViewMovable(preview.stageMovable);
+    stage->setBackgroundImage(notipictures::imageNamed(preview.stageBackground));
+    stage->setShowView(m_notiView);
+    if (preview.stageMovable)
+        stage->setDelgate(this);
+}
+
+void ZVNotiEditorPage::hidePreview()
+{
+    if (m_notiView)
+        m_notiView->setHidden(true);
+}
+
 // ---- Tab bars
 
 qint64 ZVNotiEditorPage::numberOfTabButton(ZVCustomTabBar *bar)
@@ -154,6 +202,15 @@ void ZVNotiEditorPage::animationBarBtnClick(QObject *sender)
 
 // ---- Animation style
 
+std::optional<ZVNotiUtil::AnimationPair> ZVNotiEditorPage::storedAnimation() const
+{
+    QObject *node = animatedNode();
+    if (!node)
+        return std::nullopt;
+    return ZVNotiUtil::AnimationPair{kvc::valueForKey(node, QStringLiteral("animIn")).toLongLong(),
+                                     kvc::valueForKey(node, QStringLiteral("animOut")).toLongLong()};
+}
+
 void ZVNotiEditorPage::showStoredStyle()
 {
     const std::optional<ZVNotiUtil::AnimationPair> stored = storedAnimation();
@@ -178,11 +235,19 @@ void ZVNotiEditorPage::chooseStyle(qint64 index)
         movableShowView()->animate(*stored);
         return;
     }
-    writeAnimation(styles.at(index));
-    movableShowView()->animate(styles.at(index));
+    const ZVNotiUtil::AnimationPair pair = styles.at(index);
+    kvc::setValueForKey(animatedNode(), QStringLiteral("animIn"), pair.animIn);
+    kvc::setValueForKey(animatedNode(), QStringLiteral("animOut"), pair.animOut);
+    movableShowView()->animate(pair);
 }
 
 // ---- Text position
+
+Point ZVNotiEditorPage::topLeftPosition(const View *container, const View *shown, Point origin)
+{
+    const double height = container->frame().size.height - shown->frame().size.height;
+    return Point{std::floor(origin.x), std::floor(height - origin.y)};
+}
 
 void ZVNotiEditorPage::textPosChangeBtnClick(QObject *sender)
 {

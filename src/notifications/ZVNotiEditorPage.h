@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AttributedString.h"
 #include "Image.h"
 #include "ZVCustomTabBar.h"
 #include "ZVFontPanel.h"
@@ -19,6 +20,7 @@ class QLineEdit;
 class QPushButton;
 class ZVDragDropView;
 class ZVPictureButton;
+class ZVAttrStrKitView;
 class ZVStageScrollView;
 
 namespace notipage {
@@ -96,6 +98,9 @@ public:
     QPushButton *positionResetButton() const { return m_positionResetButton; }
     ZVStageScrollView *movableShowScrollView() const { return m_stageScrollView; }
     ZVMovableView *movableShowView() const;
+    // The preview's notification and its text, made on the first preview.
+    ZVMovableView *notificationView() const { return m_notiView; }
+    ZVAttrStrKitView *textView() const { return m_textView; }
 
 protected:
     ZVNotiEditorPage(Kind kind, QWidget *parent);
@@ -117,9 +122,9 @@ protected:
     // for another state or banner: what they showed belongs to the one shown before.
     void forgetPictures();
 
-    // The codes the edited node stores; none without a node.
-    virtual std::optional<ZVNotiUtil::AnimationPair> storedAnimation() const = 0;
-    virtual void writeAnimation(const ZVNotiUtil::AnimationPair &pair) = 0;
+    // The node whose `animIn` and `animOut` the animation tab shows and writes (the current
+    // state, the banner); null for none.
+    virtual QObject *animatedNode() const = 0;
     // The animation tab: the bar shows the style of the stored entry code and the stage plays
     // the stored codes; nothing is chosen, so nothing is written. No style of this kind
     // selects nothing and plays nothing.
@@ -127,8 +132,31 @@ protected:
 
     virtual void tabChangeAtIndex(qint64 index) = 0;
     virtual void setMarginTextField(QLineEdit *field, int value) = 0;
+    // A position as the skin stores it from the origin of a view dragged inside another: its
+    // top-left corner's distance from the other's top-left corner, floored.
+    static Point topLeftPosition(const View *container, const View *shown, Point origin);
     // Hides every view of the settings area.
     void hideSettingViews();
+
+    // The preview: the notification `picture` at `frame` on the stage (over the stage's
+    // backdrop `stageBackground`), its text block at `textPos` (floored) from the picture's
+    // top-left corner. The text is draggable; the stage drags the whole notification when
+    // `stageMovable`. Nothing is written back: the stage pulls the views into sight.
+    struct Preview
+    {
+        Image picture;
+        Rect frame;
+        AttributedString title;
+        std::optional<AttributedString> content;
+        Point textPos;
+        QString stageBackground;
+        bool stageMovable = false;
+    };
+    void showPreview(const Preview &preview);
+    // No node to preview: the stage shows its backdrop alone.
+    void hidePreview();
+    // The notification's frame 120 points in from the stage's right and top edges.
+    Rect frameNearTopRight(Size picture) const;
 
     const Kind m_kind;
     qint64 m_currentTab = 0;
@@ -136,6 +164,7 @@ protected:
 private:
     // A style chosen on the animation bar: the node takes its codes and the stage plays them.
     void chooseStyle(qint64 index);
+    std::optional<ZVNotiUtil::AnimationPair> storedAnimation() const;
     void handleDrag();
 
     Image m_normalPic;
@@ -159,4 +188,6 @@ private:
     QPushButton *m_fontResetButton = nullptr;
     QPushButton *m_positionResetButton = nullptr;
     ZVStageScrollView *m_stageScrollView = nullptr;
+    ZVMovableView *m_notiView = nullptr;
+    ZVAttrStrKitView *m_textView = nullptr;
 };

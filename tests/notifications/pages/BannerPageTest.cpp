@@ -39,19 +39,7 @@ public:
         OpenSkin::TearDown();
     }
     void showTab(int index) { QTest::mouseClick(page->settingTabBar()->tabButtons().at(index), Qt::LeftButton); }
-    void dragOnStage(QPointF from, QPointF by)
-    {
-        QWidget *host = page->movableShowScrollView()->host();
-        const QPointF to = from + by;
-        QMouseEvent press(QEvent::MouseButtonPress, from, host->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(host, &press);
-        QMouseEvent move(QEvent::MouseMove, to, host->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(host, &move);
-        QMouseEvent release(QEvent::MouseButtonRelease, to, host->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(host, &release);
-    }
+    void dragOnStage(QPointF from, QPointF by) { pagefixture::drag(page->movableShowScrollView()->host(), from, by); }
 
     std::unique_ptr<NotiBannerViewController> page;
 };
@@ -63,7 +51,7 @@ TEST_F(BannerPage, ShowsTheBannerWithItsTitleBlockAndWritesNothingByLooking)
     for (int tab = 0; tab < 3; ++tab)
         showTab(tab);
     const Size stage = page->movableShowView()->bounds().size;
-    EXPECT_EQ(page->bannerView()->frame(), Rect(stage.width - 420, stage.height - 190, 300, 70));
+    EXPECT_EQ(page->notificationView()->frame(), Rect(stage.width - 420, stage.height - 190, 300, 70));
     const Size block = page->textView()->frame().size;
     EXPECT_EQ(page->textView()->frame().origin, (Point{300 - block.width, 70 - block.height}))
         << "pulled inside the picture on the stage only";
@@ -75,7 +63,7 @@ TEST_F(BannerPage, ShowsTheBannerWithItsTitleBlockAndWritesNothingByLooking)
 TEST_F(BannerPage, TheStageShowsTheBannerAsTheComposedPreviewPictureDrawsIt)
 {
     const Image composed = ZVNotiUtil::getShowImageByBannerNode(banner());
-    const Image onStage = page->bannerView()->capture(page->bannerView()->bounds(), 1);
+    const Image onStage = page->notificationView()->capture(page->notificationView()->bounds(), 1);
     EXPECT_EQ(imagecompare::firstDifference(onStage.qimage(), composed.qimage()), QString());
 }
 
@@ -102,7 +90,7 @@ TEST_F(BannerPage, TheContentFontButtonSendsThePanelsChoiceToTheContentOnly)
 TEST_F(BannerPage, DraggingTheTextBlockStoresItsTopLeftCornerFromThePicturesTopLeft)
 {
     showTab(2);
-    const Rect banner = page->bannerView()->frame();
+    const Rect banner = page->notificationView()->frame();
     const Rect block = page->textView()->frame();
     const double stageHeight = page->movableShowView()->bounds().size.height;
     // Grab the block 2 points in from its top-left corner and move it by (-8, -3).
@@ -145,7 +133,7 @@ TEST_F(BannerPage, ASkinWithoutABannerDisablesTheEditor)
     skinObject->skinData()->setBannerNode(nullptr);
     EXPECT_FALSE(page->isEnabled());
     EXPECT_FALSE(page->movableShowView()->isAnimating());
-    EXPECT_TRUE(page->bannerView()->isHidden());
+    EXPECT_TRUE(page->notificationView()->isHidden());
     page->reset(page->fontResetButton());
     page->fontChangeBtnClick(page->titleFontButton());
     page->changeFont(ZVFontPanel::sharedFontPanel());
@@ -155,7 +143,7 @@ TEST_F(BannerPage, ASkinWithoutABannerDisablesTheEditor)
 
     skinObject->skinData()->setBannerNode(makeSkinData()->bannerNode());
     EXPECT_TRUE(page->isEnabled());
-    EXPECT_FALSE(page->bannerView()->isHidden());
+    EXPECT_FALSE(page->notificationView()->isHidden());
 }
 
 } // namespace

@@ -61,21 +61,7 @@ public:
         QTest::keyClicks(field, text);
         QTest::keyClick(field, Qt::Key_Return);
     }
-    // A press at `from` on the stage's host (points from its top-left corner), a drag by `by`
-    // (y down) and the release.
-    void dragOnStage(QPointF from, QPointF by)
-    {
-        QWidget *host = page->movableShowScrollView()->host();
-        const QPointF to = from + by;
-        QMouseEvent press(QEvent::MouseButtonPress, from, host->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(host, &press);
-        QMouseEvent move(QEvent::MouseMove, to, host->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(host, &move);
-        QMouseEvent release(QEvent::MouseButtonRelease, to, host->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(host, &release);
-    }
+    void dragOnStage(QPointF from, QPointF by) { pagefixture::drag(page->movableShowScrollView()->host(), from, by); }
     // Where a point of the notification view lies on the host, y down.
     QPointF onHost(Point inNotification)
     {

@@ -141,7 +141,7 @@ TEST_F(NotificationPage, EveryEditorShowsTheSkinOnScreen)
     NotiBannerViewController *bannerPage = page->bannerViewController();
     QTest::mouseClick(bannerPage->settingTabBar()->tabButtons().at(1), Qt::LeftButton);
     shot = grabbed(page.get(), QStringLiteral("notifications-banner.png"));
-    const QRect banner = onPage(page.get(), bannerPage->movableShowScrollView(), bannerPage->bannerView()->frame());
+    const QRect banner = onPage(page.get(), bannerPage->movableShowScrollView(), bannerPage->notificationView()->frame());
     EXPECT_GT(pixelsOf(shot, banner, QColor(90, 60, 30)), 300 * 70 / 2);
     EXPECT_GT(textPixels(shot, banner), 50) << "the sample title and content";
     EXPECT_EQ(bannerPage->titleFontButton()->text(), ZVFontPanel::fontStrFromFont(Font::systemFont(15)));

@@ -10,10 +10,15 @@
 #include "ZVUndoManager.h"
 #include "ZVUndoStack.h"
 
+#include "../NotiTestState.h"
+
 #include "Screen.h"
 #include "TextAttributes.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
+#include <QWidget>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -40,6 +45,21 @@ inline QColor stateColor(int slot)
 {
     static const QColor colors[] = {QColor(200, 40, 40), QColor(40, 160, 40), QColor(40, 40, 200)};
     return colors[slot % 3];
+}
+
+// A press at `from` on a widget (points from its top-left corner), a drag by `by` (y down)
+// and the release, as the mouse sends them.
+inline void drag(QWidget *widget, QPointF from, QPointF by)
+{
+    const QPointF to = from + by;
+    QMouseEvent press(QEvent::MouseButtonPress, from, widget->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent move(QEvent::MouseMove, to, widget->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, to, widget->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
 }
 
 } // namespace pagefixture
@@ -84,13 +104,7 @@ public:
         ZVAppDelegate::sharedDelegate()->setSrcLoader(nullptr);
         ZVUndoManager::sharedUndoManager()->setSkinObj(nullptr);
         ZVUndoStack::sharedInstance()->clear();
-        ZVNotiImageCache &cache = ZVNotiImageCache::sharedCache();
-        cache.clearGrowlCache();
-        cache.clearHummingCache();
-        cache.clearBannerCache();
-        Screen::setBackingScaleFactorForTesting(0);
-        ZVNotiUtil::forgetScreenScaleForTesting();
-        ZVSkinEditorSourceLoader::forgetScreenScaleForTesting();
+        notitest::forgetPicturesAndScreenScale();
     }
 
     QString skinFolder() const { return QDir(work.path()).filePath(QStringLiteral("Skin")); }
