@@ -40,6 +40,8 @@ struct Fixture
         ZVAppDelegate *delegate = ZVAppDelegate::sharedDelegate();
         delegate->setTerminateHandler([] {});
         delegate->applicationDidFinishLaunching();
+        // The edit window and its pages are made by the first open, once per run.
+        ok = ok && delegate->openPackage(package);
     }
     ~Fixture() { ZVAppDelegate::sharedDelegate()->cleanTmpPath(); }
 
