@@ -37,4 +37,13 @@ inline const QString kNumerals[] = {
     QStringLiteral("六"), QStringLiteral("七"), QStringLiteral("八"), QStringLiteral("九"),
 };
 
+// Tabs of the Notifications page, by index.
+inline const QString kPageTabs[] = {
+    QStringLiteral("输入状态切换横幅提示"), QStringLiteral("输入状态切换光标提示"), QStringLiteral("消息通知横幅"),
+};
+// Settings tabs of the growl, humming and banner editors, by index.
+inline const QString kSettingTabs[] = {
+    QStringLiteral("导入图片"), QStringLiteral("字体样式"), QStringLiteral("文字位置"), QStringLiteral("动画样式"),
+};
+
 } // namespace notitexts
