@@ -3,7 +3,8 @@
 // page buttons) at 2 pixels per point, laid out, updated and drawn afresh. Beside it, in the same
 // iterations, one drawImage of a picture of the same pixel size into a bitmap context: the
 // counter "vsDrawImage" is how many such draws one capture costs, a figure that holds better
-// than the times on a busy machine.
+// than the times on a busy machine. The program's main (CandidatePageBench.cpp) makes the
+// application.
 
 #include "../../tests/support/CandidateWindowFakes.h"
 #include "../../tests/support/SkinFixtures.h"
@@ -14,7 +15,6 @@
 #include "ZVCandidatesView3.h"
 #include "ZVSkinLoader.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -23,18 +23,6 @@
 
 namespace {
 
-void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "candidate_bench";
-    static char *argv[] = {name, nullptr};
-    new QApplication(argc, argv); // lives until the process ends
-}
-
 double seconds(const std::chrono::steady_clock::duration &d)
 {
     return std::chrono::duration<double>(d).count();
@@ -42,7 +30,6 @@ double seconds(const std::chrono::steady_clock::duration &d)
 
 void BM_WindowCapture9At2x(benchmark::State &state)
 {
-    ensureApplication();
     QTemporaryDir dir;
     skinfixture::MacSkin skin;
     skin.shadow = state.range(0) != 0;
