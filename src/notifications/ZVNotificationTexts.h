@@ -22,6 +22,14 @@ inline const QString kHummingSamples[] = {
 inline const QString kBannerTitle = QStringLiteral("Zorvi输入法");
 inline const QString kBannerContent = QStringLiteral("• 词库已更新");
 
+// The preview renderer's sample input: the product's name, the maker's name (the one selected),
+// a homophone and the first character of the maker's name, a Latin syllable; the composition
+// text spells the first candidate syllable by syllable.
+inline const QString kPreviewCandidates[] = {
+    kBannerTitle, QStringLiteral("Zorvi"), QStringLiteral("作为"), QStringLiteral("佐"), QStringLiteral("zu"),
+};
+inline const QString kPreviewPinyin = QStringLiteral("zuo'wei'shu'ru'fa");
+
 // Buttons of the animation-style bar: "动画样式" and the style's numeral (一 to 九).
 inline const QString kAnimationStyle = QStringLiteral("动画样式");
 inline const QString kNumerals[] = {
