@@ -3,9 +3,11 @@
 #include "AccountHost.h"
 #include "AccountSettings.h"
 #include "CFormat.h"
+#include "NotificationViewController.h"
 #include "QueryText.h"
 #include "ZVAppConfig.h"
 #include "ZVAppDelegate.h"
+#include "ZVEditWindowController.h"
 #include "ZVSEPingback.h"
 #include "ZVUserInfo.h"
 
@@ -115,6 +117,7 @@ void install()
     // tab (0 Appearance, 1 Notifications, 2 Check, 3 Info and Publish), for example
     //   ZVEditWindowController::setPageFactory(0, [] { return new ZVFacadeViewController; });
     // A tab without a factory shows an empty page.
+    ZVEditWindowController::setPageFactory(1, [] { return new NotificationViewController; });
 }
 
 } // namespace appservices
