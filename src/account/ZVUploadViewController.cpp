@@ -31,6 +31,7 @@
 #include "ui_ZVUploadViewController.h"
 
 #include <QLabel>
+#include <QNetworkAccessManager>
 #include <QThread>
 
 namespace {
@@ -80,6 +81,7 @@ ZVUploadViewController::ZVUploadViewController(ZVPublishHost &host, ZVSESyncAgen
     m_exOperations = new ZVExOperations([this] { return m_host->saveSkinPath(); }, this);
     m_webPage = new ZVWebPage(m_exOperations, QStringLiteral("ExOperations"), ZVExOperations::scriptMethods(), m_webView);
     m_webView->setPage(m_webPage);
+    m_webPage->shareCookiesWith(accountnet::mainManager().cookieJar());
     // Closing the login sheet by its close button ends it like a login would.
     connect(m_loginWin, &ZVSheetWindow::sheetClosed, this, [this] { endLoginSheet(); });
 
@@ -383,6 +385,7 @@ void ZVUploadViewController::popUploadView(QWidget *window)
     trustCurrentSites();
     if (reply.completed) {
         // The site's page, whatever its status, with the form's address as its own.
+        m_webPage->offerCookies(form);
         m_webPage->setDrawsBackground(true);
         m_webPage->setHtml(QString::fromUtf8(reply.body), form);
     } else {

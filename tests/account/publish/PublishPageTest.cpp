@@ -5,6 +5,7 @@
 #include "KVDictionary.h"
 #include "MemoryCredentialStore.h"
 #include "NotificationCenter.h"
+#include "SyncHttp.h"
 #include "TestPaths.h"
 #include "UserDefaults.h"
 #include "WebEngineTesting.h"
@@ -23,6 +24,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -297,6 +301,24 @@ TEST_F(PublishPage, PublishesTheSavedSkinThroughTheSitesPage)
     EXPECT_TRUE(uploads[0].body.contains("filename=\"saved.zvsk\"\r\n"));
     EXPECT_FALSE(page->uploadIndicatorWin()->isVisible());
     EXPECT_FALSE(page->uploadWin()->isVisible());
+
+    // The site's pages and the editor's requests share their cookies: the login cookies the
+    // upload got reach the pages, and a cookie a page sets goes with the next form.
+    page->popUploadView(&window);
+    ASSERT_TRUE(waitForPage(QStringLiteral("/skins/api/macupload/index.php")));
+    EXPECT_TRUE(evaluate(*page->webPage(), QStringLiteral("document.cookie")).toString().contains(FakeSkinService::kSiteCookie));
+    evaluate(*page->webPage(), QStringLiteral("document.cookie = 'fromPage=1; path=/'; 1"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const QNetworkCookie &cookie : accountnet::mainManager().cookieJar()->cookiesForUrl(QUrl(service.root())))
+                if (cookie.name() == "fromPage")
+                    return true;
+            return false;
+        },
+        20000));
+    page->popUploadView(&window);
+    ASSERT_EQ(service.requestsTo("/skins/api/macupload/index.php").size(), 3);
+    EXPECT_TRUE(service.requestsTo("/skins/api/macupload/index.php")[2].headers.value("cookie").contains("fromPage=1"));
 }
 
 TEST_F(PublishPage, EveryOutcomeHasItsPage)
