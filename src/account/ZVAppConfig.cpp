@@ -7,6 +7,7 @@
 #include "PathText.h"
 #include "PropertyList.h"
 #include "TextAttributes.h"
+#include "UniqueFileName.h"
 #include "Value.h"
 #include "ZVAppDelegate.h"
 #include "ZVNotiUtil.h"
@@ -20,8 +21,6 @@
 #include <QMessageAuthenticationCode>
 #include <QStandardPaths>
 #include <QSysInfo>
-
-#include <chrono>
 
 namespace {
 
@@ -489,20 +488,5 @@ QString ZVAppConfig::skinSummary(const ZVSKinEditorSkinObject &skin, ZVSkinEdito
 
 QString ZVAppConfig::getFileNameByPath(const QString &path)
 {
-    if (path.isNull())
-        return QString();
-    // Microseconds since 2001-01-01 00:00:00 UTC; a name is never handed out twice, even for
-    // two pictures imported within the same microsecond.
-    using namespace std::chrono;
-    constexpr qint64 epoch2001 = 978307200LL * 1000000LL;
-    static std::mutex mutex;
-    static qint64 last = 0;
-    qint64 micros = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count() - epoch2001;
-    {
-        std::lock_guard lock(mutex);
-        if (micros <= last)
-            micros = last + 1;
-        last = micros;
-    }
-    return cformat("%lld.%06lld.%@", micros / 1000000, micros % 1000000, pathtext::extension(path));
+    return uniquefilename::fromPath(path);
 }

@@ -128,8 +128,8 @@ public:
     static bool isNotDefalutName(const QString &name);
     // "\"WxH\"" of the picture's pixels, or "\"0\"" for a default name or no picture.
     static QString imgPixelPBInfo(const QString &name, ZVSkinEditorSourceLoader *loader);
-    // A new picture file name "%f.%@": seconds since 2001-01-01 00:00:00 UTC with six decimals,
-    // a point and the path's extension; never the same twice in a process. Null for a null path.
+    // A new picture file name (uniquefilename::fromPath): "%f.%@" of the absolute time and the
+    // path's extension, never the same twice in a process. Null for a null path.
     static QString getFileNameByPath(const QString &path);
 
 private:

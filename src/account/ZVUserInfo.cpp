@@ -112,7 +112,8 @@ QList<ZVHistoryData> ZVUserInfo::historyData() const
 {
     QList<ZVHistoryData> records;
     for (const QString &path : UserDefaults::standard().value(kRecentDocumentsKey).toStringList()) {
-        if (path.isEmpty())
+        // A package that was moved or deleted is not offered.
+        if (path.isEmpty() || !QFileInfo(path).isFile())
             continue;
         ZVHistoryData record;
         record.path = path;

@@ -56,7 +56,7 @@ public:
     // store), writes the store and posts "kEditorLogOut".
     void logOut();
 
-    // The recent skins, most recent first.
+    // The recent skins that still exist, most recent first.
     QList<ZVHistoryData> historyData() const;
     // Puts the package first in the recent list (once; at most kMaxRecentDocuments entries).
     void addHistory(const QString &path);

@@ -4,7 +4,7 @@
 #include "BuiltinPictures.h"
 #include "GraphicsContext.h"
 #include "Path.h"
-#include "ZVAppearanceColors.h"
+#include "ZVControlColors.h"
 #include "ZVAppearanceTexts.h"
 #include "ZVImageCache.h"
 
@@ -14,7 +14,7 @@ namespace appearancepictures {
 
 namespace {
 
-using appearancecolors::rgb;
+using controlcolors::rgb255;
 using Draw = std::function<void(GraphicsContext &)>;
 
 double screenScale()
@@ -35,13 +35,13 @@ ToolLook toolLook(ToolState state)
 {
     switch (state) {
     case ToolState::Hover:
-        return {rgb(63, 66, 71), rgb(232, 232, 234)};
+        return {rgb255(63, 66, 71), rgb255(232, 232, 234)};
     case ToolState::Active:
-        return {rgb(38, 150, 228), Color::white()};
+        return {rgb255(38, 150, 228), Color::white()};
     case ToolState::Normal:
         break;
     }
-    return {Color::clear(), rgb(160, 162, 166)};
+    return {Color::clear(), rgb255(160, 162, 166)};
 }
 
 constexpr double kToolSide = 30;
@@ -128,20 +128,20 @@ Draw tool(ToolState state, const std::function<void(GraphicsContext &)> &mark)
 
 void drawTabPattern(GraphicsContext &gc)
 {
-    gc.setFillColor(rgb(48, 50, 54));
+    gc.setFillColor(rgb255(48, 50, 54));
     gc.fillRect(Rect(0, 0, 4, 25));
     Path face = Path::rect(Rect(0, 1, 4, 23));
-    gc.drawLinearGradient(face, rgb(46, 48, 52), rgb(62, 65, 70), 90);
-    gc.setFillColor(rgb(74, 77, 82));
+    gc.drawLinearGradient(face, rgb255(46, 48, 52), rgb255(62, 65, 70), 90);
+    gc.setFillColor(rgb255(74, 77, 82));
     gc.fillRect(Rect(0, 24, 4, 1));
-    gc.setFillColor(rgb(30, 31, 34));
+    gc.setFillColor(rgb255(30, 31, 34));
     gc.fillRect(Rect(0, 0, 4, 1));
 }
 
 void drawTab(GraphicsContext &gc, double width, const QString &title, bool active)
 {
     if (active) {
-        gc.setFillColor(rgb(29, 30, 34));
+        gc.setFillColor(rgb255(29, 30, 34));
         gc.fillRect(Rect(0, 0, width, 25));
     } else {
         // The pattern's phase is anchored at the picture's lower-left corner.
@@ -149,7 +149,7 @@ void drawTab(GraphicsContext &gc, double width, const QString &title, bool activ
         for (double x = 0; x < width; x += pattern.size().width)
             gc.drawImage(pattern, Rect(x, 0, pattern.size().width, 25));
     }
-    const Color titleColor = active ? Color::white() : rgb(145, 145, 145);
+    const Color titleColor = active ? Color::white() : rgb255(145, 145, 145);
     const AttributedString label(title, {{TextAttributes::foregroundColor, QVariant::fromValue(titleColor)}});
     const Size s = label.size();
     label.drawAtPoint(gc, Point{(width - s.width) / 2, (25 - s.height) / 2});
@@ -158,25 +158,25 @@ void drawTab(GraphicsContext &gc, double width, const QString &title, bool activ
 void drawDragBackground(GraphicsContext &gc)
 {
     const Size size{180, 150};
-    gc.setFillColor(rgb(24, 25, 28));
+    gc.setFillColor(rgb255(24, 25, 28));
     gc.fillRect(Rect(0, 0, size.width, size.height));
-    gc.setFillColor(rgb(38, 40, 44));
+    gc.setFillColor(rgb255(38, 40, 44));
     gc.fillRect(Rect(1, 1, size.width - 2, size.height - 2));
-    gc.setFillColor(rgb(46, 48, 53));
+    gc.setFillColor(rgb255(46, 48, 53));
     for (double x = 15; x < size.width; x += 15)
         gc.fillRect(Rect(x, 1, 1, size.height - 2));
     for (double y = 15; y < size.height; y += 15)
         gc.fillRect(Rect(1, y, size.width - 2, 1));
-    gc.setFillColor(rgb(70, 73, 79));
+    gc.setFillColor(rgb255(70, 73, 79));
     gc.fillRect(Rect(size.width / 2, 1, 1, size.height - 2));
     gc.fillRect(Rect(1, size.height / 2, size.width - 2, 1));
 }
 
 void drawPositionGrid(GraphicsContext &gc)
 {
-    gc.setFillColor(rgb(28, 29, 32));
+    gc.setFillColor(rgb255(28, 29, 32));
     gc.fillRect(Rect(0, 0, 120, 90));
-    gc.setFillColor(rgb(50, 52, 57));
+    gc.setFillColor(rgb255(50, 52, 57));
     for (int column = 0; column < 3; ++column) {
         for (int row = 0; row < 3; ++row)
             gc.fillRect(Rect(column * 40 + 1, row * 30 + 1, 38, 28));
@@ -226,35 +226,35 @@ QList<Entry> entries()
                      Path knob;
                      knob.arc(Point{7, 7}, 6, 0, 360);
                      knob.close();
-                     gc.setFillColor(rgb(214, 214, 214));
+                     gc.setFillColor(rgb255(214, 214, 214));
                      gc.fillPath(knob);
-                     gc.setStrokeColor(rgb(120, 122, 126));
+                     gc.setStrokeColor(rgb255(120, 122, 126));
                      gc.strokePath(knob);
                  }}});
     list.append({QStringLiteral("slider_background"), {Size{100, 7}, [](GraphicsContext &gc) {
-                     gc.setFillColor(rgb(20, 21, 23));
+                     gc.setFillColor(rgb255(20, 21, 23));
                      gc.fillRoundedRect(Rect(0, 2, 100, 3), 1.5, 1.5);
-                     gc.setFillColor(rgb(70, 73, 79));
+                     gc.setFillColor(rgb255(70, 73, 79));
                      gc.fillRect(Rect(1.5, 2, 97, 0.5));
                  }}});
     list.append({QStringLiteral("dragAdjustShadowBackground"), {Size{180, 150}, drawDragBackground}});
     list.append({QStringLiteral("shadow_verti_bar"), {Size{2, 40}, [](GraphicsContext &gc) {
-                     gc.setFillColor(rgb(22, 22, 22));
+                     gc.setFillColor(rgb255(22, 22, 22));
                      gc.fillRect(Rect(0, 0, 1, 40));
-                     gc.setFillColor(rgb(60, 62, 66));
+                     gc.setFillColor(rgb255(60, 62, 66));
                      gc.fillRect(Rect(1, 0, 1, 40));
                  }}});
     list.append({QStringLiteral("shadow_horiz_bar"), {Size{40, 2}, [](GraphicsContext &gc) {
-                     gc.setFillColor(rgb(22, 22, 22));
+                     gc.setFillColor(rgb255(22, 22, 22));
                      gc.fillRect(Rect(0, 1, 40, 1));
-                     gc.setFillColor(rgb(60, 62, 66));
+                     gc.setFillColor(rgb255(60, 62, 66));
                      gc.fillRect(Rect(0, 0, 40, 1));
                  }}});
     // The pressed faces of the number fields' plus and minus buttons.
     for (const bool plus : {true, false}) {
         list.append({plus ? QStringLiteral("noti_add_active") : QStringLiteral("noti_minus_active"),
                      {Size{18, 10}, [plus](GraphicsContext &gc) {
-                          gc.setFillColor(rgb(38, 150, 228));
+                          gc.setFillColor(rgb255(38, 150, 228));
                           gc.fillRoundedRect(Rect(1, 0.5, 16, 9), 2, 2);
                           gc.setFillColor(Color::white());
                           gc.fillRect(Rect(6, 4.5, 6, 1));
@@ -266,7 +266,7 @@ QList<Entry> entries()
     list.append({QStringLiteral("position_marker"), {Size{20, 14}, [](GraphicsContext &gc) {
                      gc.setFillColor(Color::white());
                      gc.fillRoundedRect(Rect(0, 0, 20, 14), 3, 3);
-                     gc.setFillColor(rgb(38, 150, 228));
+                     gc.setFillColor(rgb255(38, 150, 228));
                      gc.fillRoundedRect(Rect(1.5, 1.5, 17, 11), 2, 2);
                  }}});
     return list;

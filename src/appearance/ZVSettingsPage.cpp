@@ -4,8 +4,14 @@
 #include "ZVAppDelegate.h"
 #include "ZVAppearanceNotifications.h"
 
+#include <QPalette>
+
 ZVSettingsPage::ZVSettingsPage(QWidget *parent) : QWidget(parent)
 {
+    // Captions in light grey on the pages' dark panels.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, QColor(191, 191, 191));
+    setPalette(palette);
     NotificationCenter::defaultCenter().addObserver(this, appearancenotification::kSkinReceiveImage, nullptr,
                                                     [this](const Notification &) { setChangeView(); });
 }

@@ -1,7 +1,7 @@
 #include "ZVShadowAdjustViewController.h"
 
 #include "NibLoading.h"
-#include "ZVAppearanceColors.h"
+#include "ZVControlColors.h"
 #include "ZVAppearancePictures.h"
 #include "ZVControlPictures.h"
 #include "ZVUndoManager.h"
@@ -14,7 +14,7 @@
 #include <cmath>
 #include <cstdint>
 
-using appearancecolors::rgb;
+using controlcolors::rgb255;
 
 namespace {
 
@@ -85,7 +85,7 @@ void ZVShadowAdjustViewController::setup()
     connect(ui.slider, &QSlider::sliderMoved, this, [this](int value) { setAlpha(value); });
     connect(ui.slider, &QSlider::sliderReleased, this, &ZVShadowAdjustViewController::sliderReleased);
 
-    setTextColor(ui.shadowCheck, rgb(135, 135, 135));
+    setTextColor(ui.shadowCheck, rgb255(135, 135, 135));
     connect(ui.shadowCheck, &QCheckBox::clicked, this, &ZVShadowAdjustViewController::shadowCheckClick);
 
     ui.verticalBarView->setBarImg(appearancepictures::imageNamed(QStringLiteral("shadow_verti_bar")));
@@ -147,7 +147,7 @@ void ZVShadowAdjustViewController::showOffset(const Point &offset)
 
 void ZVShadowAdjustViewController::setAllEnable(bool enabled)
 {
-    const Color caption = enabled ? rgb(191, 191, 191) : rgb(82, 84, 84);
+    const Color caption = enabled ? rgb255(191, 191, 191) : rgb255(82, 84, 84);
     for (QLabel *label : captions())
         setTextColor(label, caption);
     m_ui->shadowCheck->setChecked(enabled);

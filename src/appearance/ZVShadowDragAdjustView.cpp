@@ -2,7 +2,7 @@
 
 #include "GraphicsContext.h"
 #include "Path.h"
-#include "ZVAppearanceColors.h"
+#include "ZVControlColors.h"
 #include "ZVUndoManager.h"
 #include "ZVYUp.h"
 
@@ -12,7 +12,7 @@
 #include <cmath>
 #include <cstdint>
 
-using appearancecolors::rgb;
+using controlcolors::rgb255;
 
 namespace {
 
@@ -34,13 +34,13 @@ ZVShadowDragAdjustView::ZVShadowDragAdjustView(QWidget *parent) : ZVBindableView
 
 void ZVShadowDragAdjustView::setComponentColor()
 {
-    const Color purple = rgb(146, 46, 106);
+    const Color purple = rgb255(146, 46, 106);
     m_crossColor = purple;
     m_outerColor = purple;
     m_outerAltColor = purple;
     m_innerAltColor = purple;
-    m_innerColor = rgb(181, 181, 181);
-    m_crossAltColor = rgb(181, 181, 181);
+    m_innerColor = rgb255(181, 181, 181);
+    m_crossAltColor = rgb255(181, 181, 181);
     update();
 }
 
@@ -48,13 +48,13 @@ void ZVShadowDragAdjustView::setShadowPageLook()
 {
     setOuterRadius(30);
     setInnerRadius(10);
-    setOuterColor(rgb(75, 148, 210));
-    setOuterAltColor(rgb(75, 148, 210));
-    setOuterFillColor(rgb(214, 214, 214, 0.5));
-    setOuterFillAltColor(rgb(144, 186, 218));
-    setInnerColor(rgb(148, 148, 148));
-    setCrossAltColor(rgb(94, 167, 217));
-    setCrossColor(rgb(94, 167, 217));
+    setOuterColor(rgb255(75, 148, 210));
+    setOuterAltColor(rgb255(75, 148, 210));
+    setOuterFillColor(rgb255(214, 214, 214, 0.5));
+    setOuterFillAltColor(rgb255(144, 186, 218));
+    setInnerColor(rgb255(148, 148, 148));
+    setCrossAltColor(rgb255(94, 167, 217));
+    setCrossColor(rgb255(94, 167, 217));
 }
 
 void ZVShadowDragAdjustView::setBgImg(const Image &image)

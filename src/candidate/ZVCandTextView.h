@@ -39,9 +39,20 @@ class ZVScrollTipView;
 // Cell indexes are positions on the page (0 = first cell), absolute indexes count from the
 // first candidate of the whole list; -1 means none, 36 the V-mode list's more-date-formats
 // item.
+//
+// The text styles are reachable by key-value coding, and every change of them is reported to
+// key-value observers: "candsAttr" and "onSelectedCandsAttr" (so paths such as
+// "candsAttr.NSFont" follow a new font), "candiColor", "selectedCandiColor", "font" and
+// "fontSize".
 class ZVCandTextView : public ZVShadowView
 {
     Q_OBJECT
+    Q_PROPERTY(QVariantMap candsAttr READ candsAttr WRITE setCandsAttr)
+    Q_PROPERTY(QVariantMap onSelectedCandsAttr READ onSelectedCandsAttr WRITE setOnSelectedCandsAttr)
+    Q_PROPERTY(Color candiColor READ candiColor WRITE setCandiColor)
+    Q_PROPERTY(Color selectedCandiColor READ selectedCandiColor WRITE setSelectedCandiColor)
+    Q_PROPERTY(Font font READ font WRITE setFont)
+    Q_PROPERTY(double fontSize READ fontSize WRITE setFontSize)
 public:
     static constexpr int kMaxCells = 36;
     static constexpr int kMaxScrollRows = 4;
@@ -59,9 +70,11 @@ public:
 
     // Text styles.
     QVariantMap candsAttr() const { return m_candsAttr; }
-    void setCandsAttr(const QVariantMap &attributes) { m_candsAttr = attributes; }
+    void setCandsAttr(const QVariantMap &attributes);
     QVariantMap onSelectedCandsAttr() const { return m_onSelectedCandsAttr; }
-    void setOnSelectedCandsAttr(const QVariantMap &attributes) { m_onSelectedCandsAttr = attributes; }
+    void setOnSelectedCandsAttr(const QVariantMap &attributes);
+    // The normal style's font.
+    Font font() const;
     // Into both styles and the mode tip.
     void setFont(const Font &font);
     // The normal style's font at another size.
@@ -298,6 +311,9 @@ private:
 
     void setup();
     void loadCloudPicturesWithCandiColor(const Color &color, const Color &selectedColor);
+    // Tells the observers of each style value that differs from the styles `normal` and
+    // `selected` held before.
+    void reportStyleChanges(const QVariantMap &normal, const QVariantMap &selected);
     void setScrollAndModeTipColors();
 
     // Data-source answers with the guards the layouts rely on.

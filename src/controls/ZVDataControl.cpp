@@ -1,6 +1,7 @@
 #include "ZVDataControl.h"
 
 #include "CFormat.h"
+#include "KeyValueObserving.h"
 #include "NumberText.h"
 #include "ZVControlColors.h"
 #include "ZVControlPictures.h"
@@ -75,7 +76,7 @@ void ZVDataControl::showFloat(float value)
 
 void ZVDataControl::setIntValue(qint64 value)
 {
-    m_intValue = value;
+    kvo::assign(this, "intValue", m_intValue, value);
     m_isInt = true;
     showInteger(value);
 }
@@ -94,7 +95,7 @@ void ZVDataControl::add()
         const qint64 stepped = qint64(numtext::intValue(m_showText->text())) + 1;
         const int value = int(std::min<qint64>(stepped, std::numeric_limits<int>::max()));
         m_showText->setText(cformat("%d", value));
-        m_intValue = value;
+        kvo::assign(this, "intValue", m_intValue, qint64(value));
     } else {
         m_floatValue = numtext::floatValue(m_showText->text()) + 1.0f;
         showFloat(m_floatValue);
@@ -108,7 +109,7 @@ void ZVDataControl::minus()
         const qint64 stepped = qint64(numtext::intValue(m_showText->text())) - 1;
         const int value = int(std::max<qint64>(stepped, std::numeric_limits<int>::min()));
         m_showText->setText(cformat("%d", value));
-        m_intValue = value;
+        kvo::assign(this, "intValue", m_intValue, qint64(value));
     } else {
         m_floatValue = numtext::floatValue(m_showText->text()) - 1.0f;
         showFloat(m_floatValue);
@@ -119,7 +120,7 @@ void ZVDataControl::minus()
 void ZVDataControl::controlTextDidEndEditing()
 {
     if (m_isInt) {
-        m_intValue = numtext::integerValue(m_showText->text());
+        kvo::assign(this, "intValue", m_intValue, qint64(numtext::integerValue(m_showText->text())));
         showInteger(m_intValue);
     } else {
         m_floatValue = numtext::floatValue(m_showText->text());

@@ -5,6 +5,7 @@
 #include "Screen.h"
 #include "ZVControlColors.h"
 #include "ZVControlPictures.h"
+#include "ZVShellPictures.h"
 #include "ZVYUp.h"
 
 #include <QApplication>
@@ -223,7 +224,7 @@ void ZVDragDropImageView::beginDrag()
     } else {
         QDrag drag(this);
         drag.setMimeData(data);
-        QPixmap pixmap = controlpictures::pixmap(m_dragInImg);
+        QPixmap pixmap = shellpictures::pixmap(m_dragInImg);
         const QRectF shown = yup::toWidget(m_currentDrawRect, height());
         if (!pixmap.isNull() && shown.width() > 0 && shown.height() > 0) {
             pixmap = pixmap.scaled(shown.size().toSize() * pixmap.devicePixelRatio(), Qt::IgnoreAspectRatio,

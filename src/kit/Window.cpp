@@ -195,6 +195,16 @@ void Window::sendEvent(const MouseEvent &event)
     }
 }
 
+CursorShape Window::cursorAt(Point point) const
+{
+    View *hit = m_contentView ? m_contentView->hitTest(point) : nullptr;
+    for (View *v = hit; v; v = v->superview()) {
+        if (const std::optional<CursorShape> shape = v->cursorAtPoint(v->convertPointFromView(point, nullptr)))
+            return *shape;
+    }
+    return CursorShape::Arrow;
+}
+
 void Window::collectTrackingAreas(View *view, std::vector<TrackingAreaPtr> &out) const
 {
     if (!view || view->isHidden())

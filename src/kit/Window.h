@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cursor.h"
 #include "DragAndDrop.h"
 #include "Geometry.h"
 
@@ -81,6 +82,10 @@ public:
     bool sendEvent(const KeyEvent &event);
     // The pointer left the window: every area it was in reports leaving.
     void pointerLeft();
+
+    // The pointer's shape at a window point: what the deepest visible view there, or the
+    // nearest of its superviews, asks for; the arrow when none does.
+    CursorShape cursorAt(Point point) const;
 
     // The end of the responder chain; the defaults do nothing with the event (for keys: it was
     // not handled).

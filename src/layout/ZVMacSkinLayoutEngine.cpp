@@ -206,6 +206,14 @@ int ZVMacSkinLayoutEngine::alignOfAdorningWithIndex(qint64 index) const
     return index >= 0 && index < live.size() ? alignOf(live[index]) : 0;
 }
 
+void ZVMacSkinLayoutEngine::useLayerAlignmentOfAdorning(const View *view)
+{
+    for (Adorning &adorning : m_adornings) {
+        if (adorning.view == view)
+            adorning.middleRightAsTopRight = false;
+    }
+}
+
 qint64 ZVMacSkinLayoutEngine::adorningCount() const
 {
     return liveAdornings().size();

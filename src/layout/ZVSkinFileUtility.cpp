@@ -5,6 +5,7 @@
 #include "ZVInputMethodUtils.h"
 #include "ZVSkinDescription.h"
 #include "ZVSkinFileErrors.h"
+#include "ZVSkinPathHelper.h"
 
 QSharedPointer<ZVSkinData> ZVSkinFileUtility::initSkinFile(const QString &skinFolder, ZVError *error,
                                                            bool versionCheck)
@@ -38,5 +39,7 @@ QSharedPointer<ZVSkinData> ZVSkinFileUtility::initSkinFile(const QString &skinFo
 
     // The model takes every dictionary (what it cannot read gets its defaults), so nothing
     // fails from here on.
+    const ZVSkinPathHelper::Scope scope(skinFolder);
+    const ZVSkinPathHelper::Listing listing;
     return QSharedPointer<ZVSkinData>::create(description);
 }

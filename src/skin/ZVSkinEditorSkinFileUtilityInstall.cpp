@@ -4,6 +4,7 @@
 
 #include "CFormat.h"
 #include "FileManager.h"
+#include "HeldFolder.h"
 #include "PathText.h"
 #include "PropertyList.h"
 #include "TempRoot.h"
@@ -11,9 +12,9 @@
 #include "ZVSkinFileErrors.h"
 #include "ZipArchive.h"
 
-#include <QFile>
+#include <QRandomGenerator>
 
-#include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -35,25 +36,17 @@ bool isDamagedArchive(const ZVError &zipError)
     return zipError.code() != ZipArchive::OpenFailed && zipError.code() != ZipArchive::WriteFailed;
 }
 
-// Removes the sub-folders of the shared temporary folder that this process made; those of
-// another running editor stay, and so do plain files.
-void clearSharedTmp(const QString &shared)
+// A fresh staging folder in the shared temporary folder, held by this process until it lets go
+// of it, so that another editor's installer does not take it meanwhile.
+std::unique_ptr<HeldFolder> makeStagingFolder(const QString &shared)
 {
-    for (const QString &name : fileman::contentsOfDirectory(shared)) {
-        const QString path = pathtext::appendingComponent(shared, name);
-        if (fileman::isDirectory(path) && !fileman::isSymLink(path) && TempRoot::createdByThisProcess(path))
-            fileman::removeItem(path);
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString name = cformat("install-%08x%08x", unsigned(QRandomGenerator::system()->generate()),
+                                     unsigned(QRandomGenerator::system()->generate()));
+        if (auto folder = HeldFolder::create(shared, name))
+            return folder;
     }
-}
-
-QString makeStagingFolder(const QString &shared)
-{
-    QByteArray pattern = QFile::encodeName(pathtext::appendingComponent(shared, QStringLiteral("install-XXXXXX")));
-    if (!::mkdtemp(pattern.data()))
-        return {};
-    const QString path = QFile::decodeName(pattern);
-    TempRoot::noteCreated(path);
-    return path;
+    return nullptr;
 }
 
 // Puts the folder `fresh` in place of `dest`. The old content is moved aside into `aside`
@@ -88,7 +81,11 @@ QSharedPointer<ZVSkinData> ZVSkinEditorSkinFileUtility::initSkinFile(const QStri
         failInstall(error, skinerrors::kUnsupportedSkin, skinerrors::kUnsupportedMessage);
         return {};
     }
-    return QSharedPointer<ZVSkinData>::create(description.toMap());
+    auto skinData = QSharedPointer<ZVSkinData>::create(description.toMap());
+    if (!skinData)
+        ZVError::report(error, skinerrors::kInitDomain, skinerrors::kInitFailed,
+                        {{skinerrors::kReasonKey, skinerrors::kInitFailedReason}});
+    return skinData;
 }
 
 bool ZVSkinEditorSkinFileUtility::unzipSkinFile(const QString &path, const QString &destPath, const QString &type,
@@ -132,8 +129,8 @@ bool ZVSkinEditorSkinFileUtility::installSkin(const QString &path, qint64 instal
                                               ZVError *error)
 {
     const QString shared = TempRoot::folder(kSharedTmpFolder);
-    if (!shared.isEmpty())
-        clearSharedTmp(shared);
+    // Staging folders of installs that no running editor holds (a crash leaves one behind).
+    HeldFolder::removeAbandoned(shared);
     if (!fileman::exists(path) || fileman::isDirectory(path))
         return false;
     if (fileman::readPrefix(path, 4) == QByteArrayLiteral("Skin"))
@@ -141,9 +138,10 @@ bool ZVSkinEditorSkinFileUtility::installSkin(const QString &path, qint64 instal
     const QString type = pathtext::extension(path);
     if (type != QLatin1String("zvsk") && type != QLatin1String("vsk"))
         return false;
-    const QString staging = shared.isEmpty() ? QString() : makeStagingFolder(shared);
-    if (staging.isEmpty())
+    const std::unique_ptr<HeldFolder> stagingFolder = shared.isEmpty() ? nullptr : makeStagingFolder(shared);
+    if (!stagingFolder)
         return false;
+    const QString staging = stagingFolder->path();
 
     // Everything is unpacked and checked in the staging folder; the work folder changes only
     // in the final replacement.
@@ -159,6 +157,6 @@ bool ZVSkinEditorSkinFileUtility::installSkin(const QString &path, qint64 instal
                && replaceFolder(fresh, destPath, pathtext::appendingComponent(staging, QStringLiteral("old")));
     };
     const bool installed = install();
-    fileman::removeItem(staging);
+    stagingFolder->remove();
     return installed;
 }

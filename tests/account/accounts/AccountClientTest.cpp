@@ -282,17 +282,31 @@ TEST_F(AccountClient, RecentSkins)
 {
     auto store = openStore();
     EXPECT_TRUE(store->historyData().isEmpty());
+    QTemporaryDir skins;
+    ASSERT_TRUE(skins.isValid());
+    const auto package = [&](const QString &name) {
+        const QString path = skins.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        return path;
+    };
     for (int i = 0; i < 12; ++i)
-        store->addHistory(QStringLiteral("/skins/s%1.zvsk").arg(i));
-    store->addHistory(QStringLiteral("/skins/s5.zvsk"));
-    store->addHistory(QStringLiteral("/skins/my.zvsk.copy.zvsk"));
-    const QList<ZVHistoryData> history = store->historyData();
+        store->addHistory(package(QStringLiteral("s%1.zvsk").arg(i)));
+    store->addHistory(package(QStringLiteral("s5.zvsk")));
+    store->addHistory(package(QStringLiteral("my.zvsk.copy.zvsk")));
+    QList<ZVHistoryData> history = store->historyData();
     ASSERT_EQ(history.size(), ZVUserInfo::kMaxRecentDocuments);
     EXPECT_EQ(history[0].name, QStringLiteral("my.copy"));
-    EXPECT_EQ(history[0].path, QStringLiteral("/skins/my.zvsk.copy.zvsk"));
+    EXPECT_EQ(history[0].path, skins.filePath(QStringLiteral("my.zvsk.copy.zvsk")));
     EXPECT_EQ(history[1].name, QStringLiteral("s5"));
     EXPECT_EQ(history[2].name, QStringLiteral("s11"));
     EXPECT_EQ(history.last().name, QStringLiteral("s3"));
+
+    // A package that is gone is not offered.
+    QFile::remove(skins.filePath(QStringLiteral("s11.zvsk")));
+    history = store->historyData();
+    ASSERT_EQ(history.size(), ZVUserInfo::kMaxRecentDocuments - 1);
+    EXPECT_EQ(history[2].name, QStringLiteral("s10"));
 }
 
 TEST(PasswordDigest, IsTheMD5OfTheUTF8Text)

@@ -1,6 +1,9 @@
 #include "AppearanceTestSupport.h"
 
 #include "ApplicationResources.h"
+#include "NotificationCenter.h"
+#include "ZVDragDropView.h"
+#include "ZVImageImportNotification.h"
 #include "PropertyList.h"
 #include "ZVAppDelegate.h"
 #include "ZVImageCache.h"
@@ -9,6 +12,8 @@
 #include "ZVUndoStack.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -62,10 +67,17 @@ QStringList buttonPictures(const QString &stem)
 
 } // namespace
 
+// The editor's picture source keeps the resources folder it was made with, so every test of
+// the process shares one.
+QString resourcesFolder()
+{
+    static QTemporaryDir folder;
+    return folder.path();
+}
+
 SkinFixture::SkinFixture()
 {
-    appresources::setResourcePathForTesting(m_dir.filePath(QStringLiteral("resources")));
-    QDir().mkpath(m_dir.filePath(QStringLiteral("resources")));
+    appresources::setResourcePathForTesting(resourcesFolder());
     ZVAppDelegate::sharedDelegate()->setSourceTmpPath(m_dir.filePath(QStringLiteral("work")));
     QDir().mkpath(skinFolder());
     writePicture(QStringLiteral("bg.png"), 40, 30);
@@ -79,13 +91,18 @@ SkinFixture::SkinFixture()
     writePicture(QStringLiteral("deco.png"), 30, 20, qRgb(60, 200, 60));
     writePicture(QStringLiteral("deco2.png"), 16, 16, qRgb(60, 200, 200));
     ZVImageCache::clearCache();
+    NotificationCenter::defaultCenter().addObserver(
+        &m_importer, imageimport::kSkinEndoterSaveImageToTmpPath, nullptr, [this](const Notification &n) {
+            const QString target = QDir(skinFolder()).filePath(n.userInfo.value(imageimport::kSkinImageName).toString());
+            if (!QFile::exists(target))
+                QFile::copy(n.userInfo.value(imageimport::kSkinImagePath).toString(), target);
+        });
 }
 
 SkinFixture::~SkinFixture()
 {
     ZVImageCache::clearCache();
     ZVUndoStack::sharedInstance()->clear();
-    appresources::setResourcePathForTesting(QString());
 }
 
 QVariantMap SkinFixture::defaultDescription()
@@ -118,6 +135,23 @@ QVariantMap SkinFixture::defaultDescription()
                          {QStringLiteral("PageUpInfo"), imageLayer(2, 13, QStringLiteral("4,4,4,4"), buttonPictures(QStringLiteral("up")))},
                          {QStringLiteral("PageDownInfo"), imageLayer(3, 33, QStringLiteral("3,3,3,3"), buttonPictures(QStringLiteral("down")))},
                          {QStringLiteral("Characterization"), decorations}}}};
+}
+
+void SkinFixture::writeResource(const QString &name, int width, int height, QRgb colour)
+{
+    QImage pixels(width, height, QImage::Format_ARGB32);
+    pixels.fill(colour);
+    ASSERT_TRUE(pixels.save(QDir(resourcesFolder()).filePath(name), "PNG")) << name.toStdString();
+}
+
+QString SkinFixture::outsidePicture(const QString &name, int width, int height, QRgb colour)
+{
+    QDir().mkpath(m_dir.filePath(QStringLiteral("outside")));
+    const QString path = m_dir.filePath(QStringLiteral("outside/") + name);
+    QImage pixels(width, height, QImage::Format_ARGB32);
+    pixels.fill(colour);
+    pixels.save(path, "PNG");
+    return path;
 }
 
 QString SkinFixture::skinFolder() const
@@ -154,6 +188,19 @@ AssignmentCounter::AssignmentCounter(QObject *object, const QStringList &keys)
 {
     for (const QString &key : keys)
         m_observations.push_back(kvo::observe(object, key, KVONew, [this](const KVChange &) { ++m_count; }));
+}
+
+void importPicture(ZVDragDropView *pair, bool retina, const QString &path)
+{
+    ZVDragDropImageView *well = retina ? pair->biggerWell() : pair->normalWell();
+    ZVDragDropImageView::setOpenPanelForTesting([path] { return path; });
+    well->addImage();
+    ZVDragDropImageView::setOpenPanelForTesting({});
+}
+
+void clearWell(ZVDragDropView *pair, bool retina)
+{
+    pair->dragOut(retina ? pair->biggerWell() : pair->normalWell());
 }
 
 qsizetype undoDepth()

@@ -6,6 +6,9 @@
 #include "Value.h"
 #include "ZVSKinEditorSkinObject.h"
 
+class ZVDragDropView;
+class QWidget;
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -68,13 +71,25 @@ public:
     // A picture of one colour in the skin folder.
     void writePicture(const QString &name, int width, int height, QRgb colour = qRgb(200, 60, 60));
 
+    // A picture in the application's resources folder (shared by every test of the process).
+    void writeResource(const QString &name, int width, int height, QRgb colour = qRgb(128, 128, 128));
+    // A picture outside the skin, for the user to import.
+    QString outsidePicture(const QString &name, int width, int height, QRgb colour = qRgb(90, 90, 220));
+
     QString skinFolder() const;
     QSharedPointer<ZVSKinEditorSkinObject> skinObject() const;
     QSharedPointer<ZVCandViewNode> candViewNode() const;
 
 private:
     QTemporaryDir m_dir;
+    // Stands in for the application delegate: copies imported pictures into the skin folder.
+    QObject m_importer;
 };
+
+// Imports a picture file into one well of a pair, as a click and the open panel do.
+void importPicture(ZVDragDropView *pair, bool retina, const QString &path);
+// Empties one well of a pair, as dragging its picture out does.
+void clearWell(ZVDragDropView *pair, bool retina);
 
 // Counts every assignment reported for some keys of one object (equal values included).
 class AssignmentCounter

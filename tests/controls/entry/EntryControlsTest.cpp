@@ -1,6 +1,7 @@
 #include "BitmapContext.h"
 #include "GraphicsContext.h"
 #include "KVObject.h"
+#include "KeyValueCoding.h"
 #include "ZVControlColors.h"
 #include "ZVControlPictures.h"
 #include "ZVDataControl.h"
@@ -279,3 +280,19 @@ TEST(FieldBezels, TextFieldsAndSteppersShareTheDarkBezel)
 } // namespace
 
 #include "EntryControlsTest.moc"
+
+TEST(Stepper, IntValueIsReachableByKeyAndEveryAssignmentIsReported)
+{
+    ZVDataControl stepper(QRect(0, 0, 80, 22), nullptr);
+    QList<qint64> heard;
+    KVObservation observation = kvo::observe(&stepper, QStringLiteral("intValue"), KVONew,
+                                             [&heard](const KVChange &c) { heard.append(c.newValue.toLongLong()); });
+    ASSERT_TRUE(kvc::setValueForKey(&stepper, QStringLiteral("intValue"), qint64(7)));
+    EXPECT_EQ(stepper.showText()->text(), QStringLiteral("7"));
+    stepper.add();
+    stepper.showText()->setText(QStringLiteral("12"));
+    emit stepper.showText()->editingFinished();
+    stepper.setIntValue(12);
+    EXPECT_EQ(heard, (QList<qint64>{7, 8, 12, 12}));
+    EXPECT_EQ(kvc::valueForKey(&stepper, QStringLiteral("intValue")).toLongLong(), 12);
+}

@@ -2,9 +2,10 @@
 
 #include <memory>
 
-// The candidate views hold their data source and delegates without owning them: the model
-// usually owns the window that asks it. A protocol that derives from Guarded lets such a holder
-// see that its object is gone: a GuardedPointer to a destroyed object reads as null.
+// For holders that do not own what they point at (a view and its model, a loader and the views
+// it fills, where the other side usually owns the holder): an interface that derives from
+// Guarded lets such a holder see that its object is gone, since a GuardedPointer to a destroyed
+// object reads as null.
 class Guarded
 {
 public:
