@@ -30,6 +30,7 @@
 
 #include "ui_ZVUploadViewController.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QThread>
@@ -82,6 +83,8 @@ ZVUploadViewController::ZVUploadViewController(ZVPublishHost &host, ZVSESyncAgen
     m_webPage = new ZVWebPage(m_exOperations, QStringLiteral("ExOperations"), ZVExOperations::scriptMethods(), m_webView);
     m_webView->setPage(m_webPage);
     m_webPage->shareCookiesWith(accountnet::mainManager().cookieJar());
+    // The web engine's profile goes when the application ends; its pages must be gone by then.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { delete m_webView; });
     // Closing the login sheet by its close button ends it like a login would.
     connect(m_loginWin, &ZVSheetWindow::sheetClosed, this, [this] { endLoginSheet(); });
 
@@ -300,6 +303,7 @@ ZVSheetWindow *ZVUploadViewController::loginWin() const { return m_loginWin; }
 ZVSheetWindow *ZVUploadViewController::uploadWin() const { return m_uploadWin; }
 ZVSheetWindow *ZVUploadViewController::uploadIndicatorWin() const { return m_uploadIndicatorWin; }
 ZVWebView *ZVUploadViewController::webView() const { return m_webView; }
+ZVWebPage *ZVUploadViewController::webPage() const { return m_webPage; }
 ZVLoginView *ZVUploadViewController::loginView() const { return m_loginView; }
 ZVUploadIndicatorView *ZVUploadViewController::indicatorView() const { return m_indicatorView; }
 ZVTextField *ZVUploadViewController::skinName() const { return m_ui->skinName; }

@@ -107,7 +107,7 @@ public:
     ZVSheetWindow *uploadWin() const;
     ZVSheetWindow *uploadIndicatorWin() const;
     ZVWebView *webView() const;
-    ZVWebPage *webPage() const { return m_webPage; }
+    ZVWebPage *webPage() const;
     ZVLoginView *loginView() const;
     ZVUploadIndicatorView *indicatorView() const;
     ZVTextField *skinName() const;
@@ -143,7 +143,7 @@ private:
     QPointer<ZVSheetWindow> m_uploadWin;
     QPointer<ZVSheetWindow> m_uploadIndicatorWin;
     QPointer<ZVWebView> m_webView;
-    ZVWebPage *m_webPage = nullptr;
+    QPointer<ZVWebPage> m_webPage;
     ZVExOperations *m_exOperations = nullptr;
     QPointer<ZVLoginView> m_loginView;
     QPointer<ZVUploadIndicatorView> m_indicatorView;

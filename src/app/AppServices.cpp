@@ -6,7 +6,10 @@
 #include "QueryText.h"
 #include "ZVAppConfig.h"
 #include "ZVAppDelegate.h"
+#include "ZVAppPublishHost.h"
+#include "ZVEditWindowController.h"
 #include "ZVSEPingback.h"
+#include "ZVUploadViewController.h"
 #include "ZVUserInfo.h"
 
 void AppStatistics::startPingback()
@@ -115,6 +118,8 @@ void install()
     // tab (0 Appearance, 1 Notifications, 2 Check, 3 Info and Publish), for example
     //   ZVEditWindowController::setPageFactory(0, [] { return new ZVFacadeViewController; });
     // A tab without a factory shows an empty page.
+    static ZVAppPublishHost publishHost;
+    ZVEditWindowController::setPageFactory(3, [] { return new ZVUploadViewController(publishHost); });
 }
 
 } // namespace appservices
