@@ -93,11 +93,7 @@ void drawKeyboard(GraphicsContext &gc)
     gc.fillRect(Rect(50, 172, 120, 2));
 }
 
-struct Entry
-{
-    QString name;
-    builtinpictures::Artwork artwork;
-};
+using Entry = builtinpictures::NamedArtwork;
 
 QList<Entry> entries()
 {
@@ -127,14 +123,7 @@ QList<Entry> entries()
 
 const QStringList &registered()
 {
-    static const QStringList all = [] {
-        QStringList list;
-        for (Entry &entry : entries()) {
-            builtinpictures::add(entry.name, std::move(entry.artwork));
-            list.append(entry.name);
-        }
-        return list;
-    }();
+    static const QStringList all = builtinpictures::addAll(entries());
     return all;
 }
 

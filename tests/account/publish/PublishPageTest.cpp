@@ -1,4 +1,5 @@
 #include "AccountSettings.h"
+#include "AccountTestSupport.h"
 #include "AccountTexts.h"
 #include "ApplicationResources.h"
 #include "FakeSkinService.h"
@@ -36,19 +37,7 @@
 
 using webenginetesting::evaluate;
 
-void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
-
-Image solid(int w, int h, QColor color)
-{
-    QImage pixels(w, h, QImage::Format_ARGB32_Premultiplied);
-    pixels.fill(color);
-    return Image::fromQImage(pixels);
-}
 
 // The application around the page: a window, a saved package beside a work folder, a save
 // that answers as the test says, and the alerts it was asked to show.
@@ -67,7 +56,9 @@ public:
         ZVSkinUploadSource source;
         source.workFolder = [this] { return workFolder; };
         source.packagePath = [this] { return packagePath; };
-        source.previews = [](const QString &) { return std::pair{solid(40, 20, Qt::red), solid(40, 60, Qt::blue)}; };
+        source.previews = [](const QString &) {
+            return std::pair{solidPicture(40, 20, Qt::red), solidPicture(40, 60, Qt::blue)};
+        };
         return source;
     }
     void alert(QWidget *, const QString &message) override { alerts.append(message); }
