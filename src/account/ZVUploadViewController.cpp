@@ -77,12 +77,7 @@ ZVUploadViewController::ZVUploadViewController(ZVPublishHost &host, ZVSESyncAgen
         new ZVSheetWindow(QSize(ZVUploadIndicatorView::kWidth, ZVUploadIndicatorView::kHeight), progressSheetTitle);
     m_loginView = new ZVLoginView(nullptr, m_agent);
     m_indicatorView = new ZVUploadIndicatorView;
-    m_webView = new ZVWebView;
-    m_webView->resize(700, 420);
     m_exOperations = new ZVExOperations([this] { return m_host->saveSkinPath(); }, this);
-    m_webPage = new ZVWebPage(m_exOperations, QStringLiteral("ExOperations"), ZVExOperations::scriptMethods(), m_webView);
-    m_webView->setPage(m_webPage);
-    m_webPage->shareCookiesWith(accountnet::mainManager().cookieJar());
     // The web engine's profile goes when the application ends; its pages must be gone by then.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { delete m_webView; });
     // Closing the login sheet by its close button ends it like a login would.
@@ -302,8 +297,25 @@ void ZVUploadViewController::refreshView()
 ZVSheetWindow *ZVUploadViewController::loginWin() const { return m_loginWin; }
 ZVSheetWindow *ZVUploadViewController::uploadWin() const { return m_uploadWin; }
 ZVSheetWindow *ZVUploadViewController::uploadIndicatorWin() const { return m_uploadIndicatorWin; }
-ZVWebView *ZVUploadViewController::webView() const { return m_webView; }
-ZVWebPage *ZVUploadViewController::webPage() const { return m_webPage; }
+ZVWebView *ZVUploadViewController::webView()
+{
+    // The web engine starts with the first page that is made, so only when publishing needs it.
+    if (!m_webView) {
+        m_webView = new ZVWebView;
+        m_webView->resize(700, 420);
+        m_webPage = new ZVWebPage(m_exOperations, QStringLiteral("ExOperations"), ZVExOperations::scriptMethods(),
+                                  m_webView);
+        m_webView->setPage(m_webPage);
+        m_webPage->shareCookiesWith(accountnet::mainManager().cookieJar());
+    }
+    return m_webView;
+}
+
+ZVWebPage *ZVUploadViewController::webPage()
+{
+    webView();
+    return m_webPage;
+}
 ZVLoginView *ZVUploadViewController::loginView() const { return m_loginView; }
 ZVUploadIndicatorView *ZVUploadViewController::indicatorView() const { return m_indicatorView; }
 ZVTextField *ZVUploadViewController::skinName() const { return m_ui->skinName; }
@@ -366,7 +378,7 @@ void ZVUploadViewController::endSheet()
 
 void ZVUploadViewController::trustCurrentSites()
 {
-    m_webPage->setTrusted({ZVWebPage::originOf(QUrl(accountsettings::skinSiteRoot()))}, appresources::resourcePath());
+    webPage()->setTrusted({ZVWebPage::originOf(QUrl(accountsettings::skinSiteRoot()))}, appresources::resourcePath());
 }
 
 void ZVUploadViewController::popUploadView(QWidget *window)
@@ -389,25 +401,25 @@ void ZVUploadViewController::popUploadView(QWidget *window)
     trustCurrentSites();
     if (reply.completed) {
         // The site's page, whatever its status, with the form's address as its own.
-        m_webPage->offerCookies(form);
-        m_webPage->setDrawsBackground(true);
-        m_webPage->setHtml(QString::fromUtf8(reply.body), form);
+        webPage()->offerCookies(form);
+        webPage()->setDrawsBackground(true);
+        webPage()->setHtml(QString::fromUtf8(reply.body), form);
     } else {
         showLocalPage(QStringLiteral("offline.html"));
     }
-    m_uploadWin->setContentView(m_webView);
+    m_uploadWin->setContentView(webView());
     m_uploadWin->beginSheet(window);
 }
 
 void ZVUploadViewController::showLocalPage(const QString &name)
 {
     trustCurrentSites();
-    m_webPage->setDrawsBackground(false);
+    webPage()->setDrawsBackground(false);
     const QUrl page = QUrl::fromLocalFile(pathtext::appendingComponent(appresources::resourcePath(), name));
-    const QPointer<ZVWebPage> webPage(m_webPage);
-    mainqueue::async([webPage, page] {
-        if (webPage)
-            webPage->load(page);
+    const QPointer<ZVWebPage> target(m_webPage);
+    mainqueue::async([target, page] {
+        if (target)
+            target->load(page);
     });
 }
 
@@ -415,7 +427,7 @@ void ZVUploadViewController::loadResultPage(const QString &name)
 {
     endSheet();
     showLocalPage(name);
-    m_uploadWin->setContentView(m_webView);
+    m_uploadWin->setContentView(webView());
     m_uploadWin->beginSheet(m_host->window());
 }
 

@@ -106,8 +106,9 @@ public:
     ZVSheetWindow *loginWin() const;
     ZVSheetWindow *uploadWin() const;
     ZVSheetWindow *uploadIndicatorWin() const;
-    ZVWebView *webView() const;
-    ZVWebPage *webPage() const;
+    // The publish sheet's web view and its page, made on first use.
+    ZVWebView *webView();
+    ZVWebPage *webPage();
     ZVLoginView *loginView() const;
     ZVUploadIndicatorView *indicatorView() const;
     ZVTextField *skinName() const;
