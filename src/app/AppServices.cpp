@@ -3,6 +3,7 @@
 #include "AccountHost.h"
 #include "AccountSettings.h"
 #include "CFormat.h"
+#include "NotificationViewController.h"
 #include "QueryText.h"
 #include "ZVAppConfig.h"
 #include "ZVAppDelegate.h"
@@ -115,9 +116,9 @@ void install()
     accounthost::setUrlOpener(
         [](const QString &address) { ZVAppDelegate::sharedDelegate()->openUrlWithUrlString(address); });
     // The pages of the edit window: each page's layer registers its factory here, one line per
-    // tab (0 Appearance, 1 Notifications, 2 Check, 3 Info and Publish), for example
-    //   ZVEditWindowController::setPageFactory(0, [] { return new ZVFacadeViewController; });
-    // A tab without a factory shows an empty page.
+    // tab (0 Appearance, 1 Notifications, 2 Check, 3 Info and Publish). A tab without a factory
+    // shows an empty page.
+    ZVEditWindowController::setPageFactory(1, [] { return new NotificationViewController; });
     static ZVAppPublishHost publishHost;
     ZVEditWindowController::setPageFactory(3, [] { return new ZVUploadViewController(publishHost); });
 }
