@@ -1,16 +1,15 @@
 #include "ZVCandTextView.h"
 
-#include "BitmapContext.h"
+#include "PushButton.h"
+#include "ScreenScale.h"
 #include "TextAttributes.h"
+#include "Value.h"
 #include "ZVAppImages.h"
 #include "ZVCandidateDataSourceProtocol.h"
 #include "ZVCandidateDelegateProtocol.h"
 #include "ZVCandidateRunLog.h"
 #include "ZVCandidateTexts.h"
-#include "ZVInputMethodUtils.h"
 #include "ZVModeTipView.h"
-#include "PushButton.h"
-#include "ZVScreenScale.h"
 #include "ZVScrollBackgroundView.h"
 #include "ZVScrollTipView.h"
 #include "ZVTextLayer.h"
@@ -90,10 +89,50 @@ void ZVCandTextView::setFont(const Font &font)
 {
     ZVCAND_LOG_VALUE(kLog, "fontName", font.fontName());
     ZVCAND_LOG_VALUE(kLog, "fontSize", font.pointSize());
+    const QVariantMap normal = m_candsAttr;
+    const QVariantMap selected = m_onSelectedCandsAttr;
     const QVariant f = QVariant::fromValue(font);
     m_candsAttr.insert(TextAttributes::font, f);
     m_onSelectedCandsAttr.insert(TextAttributes::font, f);
     m_modeTipView->setFont(font);
+    reportStyleChanges(normal, selected);
+}
+
+Font ZVCandTextView::font() const
+{
+    return TextAttributes::fontOf(m_candsAttr);
+}
+
+void ZVCandTextView::setCandsAttr(const QVariantMap &attributes)
+{
+    const QVariantMap normal = m_candsAttr;
+    m_candsAttr = attributes;
+    reportStyleChanges(normal, m_onSelectedCandsAttr);
+}
+
+void ZVCandTextView::setOnSelectedCandsAttr(const QVariantMap &attributes)
+{
+    const QVariantMap selected = m_onSelectedCandsAttr;
+    m_onSelectedCandsAttr = attributes;
+    reportStyleChanges(m_candsAttr, selected);
+}
+
+void ZVCandTextView::reportStyleChanges(const QVariantMap &normal, const QVariantMap &selected)
+{
+    if (!kvo::isObserved(this))
+        return;
+    auto report = [this](const char *key, const QVariant &before, const QVariant &now) {
+        if (!value::isEqual(before, now))
+            kvo::didChangeValueForKey(this, key, before, now);
+    };
+    report("candsAttr", normal, m_candsAttr);
+    report("onSelectedCandsAttr", selected, m_onSelectedCandsAttr);
+    report("candiColor", QVariant::fromValue(TextAttributes::colorOf(normal)), QVariant::fromValue(candiColor()));
+    report("selectedCandiColor", QVariant::fromValue(TextAttributes::colorOf(selected)),
+           QVariant::fromValue(selectedCandiColor()));
+    const Font before = TextAttributes::fontOf(normal);
+    report("font", QVariant::fromValue(before), QVariant::fromValue(font()));
+    report("fontSize", before.pointSize(), fontSize());
 }
 
 void ZVCandTextView::setFontSize(double size)
@@ -120,38 +159,48 @@ Color ZVCandTextView::selectedCandiColor() const
 void ZVCandTextView::setCandiColor(const Color &color)
 {
     ZVCAND_LOG_BEG(kLog);
+    const QVariantMap normal = m_candsAttr;
     m_candsAttr.insert(TextAttributes::foregroundColor, QVariant::fromValue(color));
     loadCloudPicturesWithCandiColor(candiColor(), selectedCandiColor());
     showCandidates();
     showCloud();
+    reportStyleChanges(normal, m_onSelectedCandsAttr);
 }
 
 void ZVCandTextView::setSelectedCandiColor(const Color &color)
 {
     ZVCAND_LOG_BEG(kLog);
+    const QVariantMap selected = m_onSelectedCandsAttr;
     m_onSelectedCandsAttr.insert(TextAttributes::foregroundColor, QVariant::fromValue(color));
     loadCloudPicturesWithCandiColor(candiColor(), selectedCandiColor());
     showCandidates();
     showCloud();
+    reportStyleChanges(m_candsAttr, selected);
 }
 
 void ZVCandTextView::setCandiColor(const Color &color, const Color &selectedColor)
 {
     ZVCAND_LOG_BEG(kLog);
+    const QVariantMap normal = m_candsAttr;
+    const QVariantMap selected = m_onSelectedCandsAttr;
     m_candsAttr.insert(TextAttributes::foregroundColor, QVariant::fromValue(color));
     m_onSelectedCandsAttr.insert(TextAttributes::foregroundColor, QVariant::fromValue(selectedColor));
     loadCloudPicturesWithCandiColor(color, selectedColor);
     setScrollAndModeTipColors();
+    reportStyleChanges(normal, selected);
 }
 
 void ZVCandTextView::setCandiStyle(const QVariantMap &style, const QVariantMap &hotStyle)
 {
     ZVCAND_LOG_BEG(kLog);
+    const QVariantMap normal = m_candsAttr;
+    const QVariantMap selected = m_onSelectedCandsAttr;
     m_candsAttr = TextAttributes::merged(m_candsAttr, style);
     m_onSelectedCandsAttr = TextAttributes::merged(m_onSelectedCandsAttr, hotStyle);
     loadCloudPicturesWithCandiColor(candiColor(), selectedCandiColor());
     setScrollAndModeTipColors();
     m_modeTipView->setFont(TextAttributes::fontOf(m_candsAttr));
+    reportStyleChanges(normal, selected);
 }
 
 void ZVCandTextView::setScrollAndModeTipColors()
@@ -225,37 +274,18 @@ void ZVCandTextView::setSkinColor(const Color &color)
 
 Image ZVCandTextView::copyFilterCGImage(const Image &image, const Color &color)
 {
-    if (image.isNull())
-        return Image();
-    const int w = image.pixelsWide();
-    const int h = image.pixelsHigh();
-    BitmapContext bitmap(w, h, BitmapContext::Format::PremultipliedRGBA);
-    const Rect all(0, 0, w, h);
-    bitmap.saveGState();
-    bitmap.clipToMask(all, image);
-    bitmap.setFillColor(color);
-    bitmap.fillRect(all);
-    bitmap.restoreGState();
-    Image tinted = bitmap.image();
-    tinted.setSize(image.size());
-    return tinted;
+    return ZVAppImages::copyFilterCGImage(image, color);
 }
 
 Image ZVCandTextView::imageByName(const QString &name)
 {
     ZVCAND_LOG_VALUE(kLog, "name", name);
-    const Image shipped = ZVAppImages::imageNamed(name);
-    if (!shipped.isNull())
-        return shipped;
-    const QString bundle = GetInputMethodBundlePath();
-    if (bundle.isEmpty() || name.contains(QLatin1Char('/')))
-        return Image();
-    return Image::fromFile(bundle + QStringLiteral("/Contents/Resources/") + name + QStringLiteral(".tiff"));
+    return ZVAppImages::imageByName(name);
 }
 
 bool ZVCandTextView::isRetina()
 {
-    return zvscreen::isRetina();
+    return ScreenScale::shared().isRetina();
 }
 
 void ZVCandTextView::setCALayerContentsScale(Layer *target) const

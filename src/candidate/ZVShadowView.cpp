@@ -22,6 +22,7 @@ ZVShadowView::ZVShadowView(const Rect &frame)
 void ZVShadowView::setSkinShadow(const QSharedPointer<ZVShadowNode> &shadow)
 {
     ZVCAND_LOG_BEG(kLog);
+    const ShadowValues before = shadowValues();
     if (shadow) {
         m_shadowR = float(shadow->radius());
         m_shadowOffset = shadow->offset();
@@ -36,6 +37,7 @@ void ZVShadowView::setSkinShadow(const QSharedPointer<ZVShadowNode> &shadow)
     ZVCAND_LOG_VALUE(kLog, "shadowOffset", m_shadowOffset);
     setShadowRadius(m_shadowR, m_shadowOffset);
     layer()->setMasksToBounds(false);
+    reportShadowChanges(before);
 }
 
 void ZVShadowView::setShadowAvailable(bool available)
@@ -43,6 +45,7 @@ void ZVShadowView::setShadowAvailable(bool available)
     ZVCAND_LOG_VALUE(kLog, "shadowAvailable", available);
     if (available == m_shadowAvailable)
         return;
+    const ShadowValues before = shadowValues();
     m_shadowAvailable = available;
     if (available) {
         setShadowRadius(m_shadowR, m_shadowOffset);
@@ -53,11 +56,13 @@ void ZVShadowView::setShadowAvailable(bool available)
         m_shadowPadding = _ZVPadding();
         m_shadowLengthPadding = _ZVPadding();
     }
+    reportShadowChanges(before);
 }
 
 void ZVShadowView::setShadowColor(const std::optional<Color> &color)
 {
     ZVCAND_LOG_BEG(kLog);
+    const ShadowValues before = shadowValues();
     m_shadowColor = color;
     if (color) {
         layer()->setShadowColor(*color);
@@ -66,20 +71,38 @@ void ZVShadowView::setShadowColor(const std::optional<Color> &color)
         layer()->setShadowColor(Color::clear());
         layer()->setShadowOpacity(0);
     }
+    reportShadowChanges(before);
+}
+
+QVariant ZVShadowView::shadowColorValue() const
+{
+    return m_shadowColor ? QVariant::fromValue(*m_shadowColor) : QVariant();
+}
+
+void ZVShadowView::setShadowColorValue(const QVariant &color)
+{
+    if (color.metaType() == QMetaType::fromType<Color>())
+        setShadowColor(color.value<Color>());
+    else
+        setShadowColor(std::nullopt);
 }
 
 void ZVShadowView::setShadowR(float radius)
 {
     ZVCAND_LOG_VALUE(kLog, "v", radius);
+    const ShadowValues before = shadowValues();
     m_shadowR = radius;
     setShadowRadius(m_shadowR, m_shadowOffset);
+    reportShadowChanges(before);
 }
 
 void ZVShadowView::setShadowOffset(Point offset)
 {
     ZVCAND_LOG_VALUE(kLog, "ofs", offset);
+    const ShadowValues before = shadowValues();
     m_shadowOffset = offset;
     setShadowRadius(m_shadowR, m_shadowOffset);
+    reportShadowChanges(before);
 }
 
 void ZVShadowView::setShadowRadius(float radius, Point offset)
@@ -123,4 +146,26 @@ _ZVPadding ZVShadowView::shadowLengthPadding() const
     if (m_disableShadowLengthPadding)
         return _ZVPadding();
     return m_shadowLengthPadding;
+}
+
+ZVShadowView::ShadowValues ZVShadowView::shadowValues() const
+{
+    return ShadowValues{m_shadowAvailable, m_shadowColor, m_shadowR, m_shadowOffset};
+}
+
+void ZVShadowView::reportShadowChanges(const ShadowValues &before)
+{
+    if (!kvo::isObserved(this))
+        return;
+    if (before.available != m_shadowAvailable)
+        kvo::didChangeValueForKey(this, "shadowAvailable", before.available, m_shadowAvailable);
+    if (before.color != m_shadowColor)
+        kvo::didChangeValueForKey(this, "shadowColor",
+                                  before.color ? QVariant::fromValue(*before.color) : QVariant(),
+                                  shadowColorValue());
+    if (before.radius != m_shadowR)
+        kvo::didChangeValueForKey(this, "shadowR", before.radius, m_shadowR);
+    if (before.offset != m_shadowOffset)
+        kvo::didChangeValueForKey(this, "shadowOffset", QVariant::fromValue(before.offset),
+                                  QVariant::fromValue(m_shadowOffset));
 }

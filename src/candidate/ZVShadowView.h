@@ -13,9 +13,17 @@ class ZVShadowNode;
 // The base view of every candidate-window surface that casts the skin's shadow. It turns a
 // skin shadow into its layer's shadow and works out the room the shadow needs around the view
 // (for the radius r and for 2r), which the layout engines add to the window.
+//
+// The four shadow values are reachable by key-value coding (the editor's canvas sets them by
+// key path) and every change of one is reported to key-value observers.
 class ZVShadowView : public View
 {
     Q_OBJECT
+    Q_PROPERTY(bool shadowAvailable READ shadowAvailable WRITE setShadowAvailable)
+    // A Color, or none for no colour.
+    Q_PROPERTY(QVariant shadowColor READ shadowColorValue WRITE setShadowColorValue)
+    Q_PROPERTY(float shadowR READ shadowR WRITE setShadowR)
+    Q_PROPERTY(Point shadowOffset READ shadowOffset WRITE setShadowOffset)
 public:
     explicit ZVShadowView(const Rect &frame = Rect());
 
@@ -31,6 +39,9 @@ public:
     std::optional<Color> shadowColor() const { return m_shadowColor; }
     // A colour also makes the layer's shadow opaque; none clears it and makes it transparent.
     void setShadowColor(const std::optional<Color> &color);
+    // The colour as the property: a Color, or none; anything else counts as none.
+    QVariant shadowColorValue() const;
+    void setShadowColorValue(const QVariant &color);
 
     float shadowR() const { return m_shadowR; }
     void setShadowR(float radius);
@@ -52,6 +63,17 @@ public:
     void setDisableShadowLengthPadding(bool disable) { m_disableShadowLengthPadding = disable; }
 
 private:
+    struct ShadowValues
+    {
+        bool available;
+        std::optional<Color> color;
+        float radius;
+        Point offset;
+    };
+    ShadowValues shadowValues() const;
+    // Tells the observers of each value that differs from `before`.
+    void reportShadowChanges(const ShadowValues &before);
+
     _ZVPadding m_shadowPadding;
     _ZVPadding m_shadowLengthPadding;
     float m_shadowR = 0;

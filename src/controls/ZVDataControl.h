@@ -23,9 +23,13 @@ public:
 // setIntValue(). A stepper from an interface file (the plain constructor) starts in float mode
 // and reports nothing until its page's first setIntValue(); one made for a frame starts in
 // integer mode.
+//
+// `intValue` is reachable by key-value coding, and every assignment of it (by the page, a
+// step or typed text) is reported to key-value observers.
 class ZVDataControl : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(qint64 intValue READ intValue WRITE setIntValue)
 
 public:
     // As an interface file makes it: float mode.

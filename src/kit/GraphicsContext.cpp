@@ -272,11 +272,33 @@ void GraphicsContext::fill(const QPainterPath &path)
     m_painter->restore();
 }
 
+void GraphicsContext::setLineDash(double phase, const QList<double> &lengths)
+{
+    m_state.dashPhase = phase;
+    m_state.dashLengths = lengths;
+}
+
 void GraphicsContext::stroke(const QPainterPath &path)
 {
     prepare();
-    QPen pen(m_state.stroke.toQColor(), m_state.lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    const Qt::PenJoinStyle join = m_state.lineJoin == LineJoin::Round   ? Qt::RoundJoin
+                                  : m_state.lineJoin == LineJoin::Bevel ? Qt::BevelJoin
+                                                                        : Qt::MiterJoin;
+    QPen pen(m_state.stroke.toQColor(), m_state.lineWidth, Qt::SolidLine, Qt::FlatCap, join);
     pen.setMiterLimit(5); // a miter ten line widths long, measured across the join
+    // Qt measures dashes in line widths; ours are in user units.
+    const double width = m_state.lineWidth > 0 ? m_state.lineWidth : 1.0;
+    const bool dashed = std::any_of(m_state.dashLengths.cbegin(), m_state.dashLengths.cend(),
+                                    [](double length) { return length > 0; });
+    if (dashed) {
+        QList<qreal> pattern;
+        for (double length : m_state.dashLengths)
+            pattern.append(std::max(0.0, length) / width);
+        if (pattern.size() % 2)
+            pattern += pattern; // an odd pattern repeats with on and off swapped
+        pen.setDashPattern(pattern);
+        pen.setDashOffset(m_state.dashPhase / width);
+    }
     m_painter->setPen(pen);
     m_painter->setBrush(Qt::NoBrush);
     m_painter->drawPath(path);

@@ -4,6 +4,7 @@
 #include "CompositeOp.h"
 #include "Geometry.h"
 
+#include <QList>
 #include <QPainter>
 #include <QTransform>
 
@@ -12,6 +13,9 @@
 
 class Image;
 class Path;
+
+// How stroked segments meet.
+enum class LineJoin { Miter, Round, Bevel };
 struct ImageMapping;
 
 // A drawing context over a QPainter. Its user space is y up (origin at the lower-left corner)
@@ -60,6 +64,11 @@ public:
     // Default 1.
     void setLineWidth(double w) { m_state.lineWidth = w; }
     double lineWidth() const { return m_state.lineWidth; }
+    void setLineJoin(LineJoin join) { m_state.lineJoin = join; }
+    LineJoin lineJoin() const { return m_state.lineJoin; }
+    // Strokes from now on are dashed: `lengths` alternate painted and skipped lengths in user
+    // units, starting `phase` units into the pattern. An empty pattern strokes solid lines.
+    void setLineDash(double phase, const QList<double> &lengths);
     // For fills, strokes and text; pictures take their own operation. Default source-over.
     void setCompositeOp(CompositeOp op) { m_state.op = op; }
     CompositeOp compositeOp() const { return m_state.op; }
@@ -112,6 +121,9 @@ private:
         Color fill = Color::black();
         Color stroke = Color::black();
         double lineWidth = 1.0;
+        LineJoin lineJoin = LineJoin::Miter;
+        double dashPhase = 0;
+        QList<double> dashLengths;
         CompositeOp op = CompositeOp::SourceOver;
         Shadow shadow;
     };

@@ -38,6 +38,7 @@ Rect View::frame() const
 void View::setFrame(const Rect &frame)
 {
     LayerState &m = m_layer->m_model;
+    const Rect oldFrame = m.frame();
     const Size oldSize = m.bounds.size;
     m.bounds.size = frame.size;
     m.position = Point{frame.origin.x + m.anchorPoint.x * frame.size.width,
@@ -49,6 +50,9 @@ void View::setFrame(const Rect &frame)
         if (m_autoresizesSubviews)
             resizeSubviewsWithOldSize(oldSize);
     }
+    if (oldFrame != frame && kvo::isObserved(this))
+        kvo::didChangeValueForKey(this, QLatin1String("frame"), QVariant::fromValue(oldFrame),
+                                  QVariant::fromValue(frame));
 }
 
 void View::setFrameOrigin(Point origin)
@@ -64,6 +68,16 @@ void View::setFrameSize(Size size)
 Rect View::bounds() const
 {
     return m_layer->m_model.bounds;
+}
+
+void View::setBoundsOrigin(Point origin)
+{
+    LayerState &m = m_layer->m_model;
+    if (m.bounds.origin == origin)
+        return;
+    m.bounds.origin = origin;
+    m_keptDrawing.valid = false;
+    m_layer->setNeedsDisplay();
 }
 
 Rect View::visibleRect() const
@@ -398,6 +412,16 @@ void View::keyUp(const KeyEvent &event)
         m_superview->keyUp(event);
     else if (Window *w = window())
         w->keyUp(event);
+}
+
+void View::setCursor(std::optional<CursorShape> shape)
+{
+    m_cursor = shape;
+}
+
+std::optional<CursorShape> View::cursorAtPoint(Point) const
+{
+    return m_cursor;
 }
 
 void View::addTrackingArea(const TrackingAreaPtr &area)

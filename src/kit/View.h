@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cursor.h"
 #include "DragAndDrop.h"
 #include "Geometry.h"
 #include "Image.h"
@@ -14,6 +15,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
 class KeyEvent;
 class MouseEvent;
@@ -52,12 +54,15 @@ public:
     explicit View(const Rect &frame = Rect());
     ~View() override;
 
-    // Geometry.
+    // Geometry. A change of the frame is reported to key-value observers of "frame".
     Rect frame() const;
     void setFrame(const Rect &frame);
     void setFrameOrigin(Point origin);
     void setFrameSize(Size size);
     Rect bounds() const;
+    // The bounds origin is (0, 0) unless moved: then the point shown at the lower-left corner
+    // (the top-left corner of a flipped view), so the subviews shift the other way (scrolling).
+    void setBoundsOrigin(Point origin);
     // Default false: the origin is the lower-left corner and y grows upwards.
     virtual bool isFlipped() const { return false; }
     // The bounds as far as they are not cut off by the superviews' bounds.
@@ -140,6 +145,14 @@ public:
     // Default false: the view cannot become its window's first responder.
     virtual bool acceptsFirstResponder() const { return false; }
 
+    // The pointer's shape over the view; none leaves it to the superview (the window's
+    // default is the arrow).
+    std::optional<CursorShape> cursor() const { return m_cursor; }
+    void setCursor(std::optional<CursorShape> shape);
+    // The shape at a point of the bounds; the default answers cursor(). Asked by the window
+    // for the deepest view under the pointer, then up its superviews until one answers.
+    virtual std::optional<CursorShape> cursorAtPoint(Point point) const;
+
     // Tracking areas report entering, leaving and moves of the pointer to their owners.
     void addTrackingArea(const TrackingAreaPtr &area);
     void removeTrackingArea(const TrackingAreaPtr &area);
@@ -215,4 +228,5 @@ private:
     DragOperation m_dragOperation = DragOperation::None;
     QMap<QString, AnimationPtr> m_animations;
     QVariant m_tagObj;
+    std::optional<CursorShape> m_cursor;
 };

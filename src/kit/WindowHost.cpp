@@ -1,6 +1,7 @@
 #include "WindowHost.h"
 
 #include "AnimationScheduler.h"
+#include "Cursor.h"
 #include "KeyEvent.h"
 #include "LayerRenderer.h"
 #include "MouseEvent.h"
@@ -15,6 +16,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include <cmath>
 
@@ -72,6 +74,26 @@ WindowHost::WindowHost(Window *window, QWidget *parent) : QWidget(parent), m_win
         window->m_ownsHost = false;
         const Size s = window->m_frame.size;
         resize(int(std::ceil(s.width)), int(std::ceil(s.height)));
+        applyWindowLevel(window->m_level);
+    }
+}
+
+void WindowHost::applyWindowLevel(qint64 level)
+{
+    if (!isWindow())
+        return;
+    const bool onTop = level > Window::kNormalWindowLevel;
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
+        return;
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (QWindow *native = windowHandle()) {
+        // A window already made takes the new stacking as it is: hiding and showing it again
+        // (as setWindowFlags() does) would break a drag that runs from it.
+        overrideWindowFlags(flags);
+        native->setFlags(flags);
+    } else {
+        setWindowFlags(flags);
     }
 }
 
@@ -170,13 +192,25 @@ void WindowHost::sendMouse(QMouseEvent *event, int type, int clickCount)
     m_window->sendEvent(e);
 }
 
+void WindowHost::updateCursor(const QPointF &position)
+{
+    if (!m_window)
+        return;
+    const Qt::CursorShape shape = cursor::toQt(m_window->cursorAt(windowPointFromWidget(position)));
+    if (cursor().shape() != shape)
+        setCursor(shape);
+}
+
 void WindowHost::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
     setFocus(Qt::MouseFocusReason);
     m_clickCount = 1;
+    const QPointer<WindowHost> self(this);
     sendMouse(event, int(MouseEvent::Type::MouseDown), m_clickCount);
+    if (self)
+        updateCursor(event->position());
 }
 
 void WindowHost::mouseDoubleClickEvent(QMouseEvent *event)
@@ -190,15 +224,21 @@ void WindowHost::mouseDoubleClickEvent(QMouseEvent *event)
 void WindowHost::mouseMoveEvent(QMouseEvent *event)
 {
     const bool dragging = event->buttons() & Qt::LeftButton;
+    const QPointer<WindowHost> self(this);
     sendMouse(event, int(dragging ? MouseEvent::Type::MouseDragged : MouseEvent::Type::MouseMoved),
               dragging ? m_clickCount : 0);
+    if (self && !dragging)
+        updateCursor(event->position());
 }
 
 void WindowHost::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return QWidget::mouseReleaseEvent(event);
+    const QPointer<WindowHost> self(this);
     sendMouse(event, int(MouseEvent::Type::MouseUp), m_clickCount);
+    if (self)
+        updateCursor(event->position());
 }
 
 void WindowHost::leaveEvent(QEvent *event)

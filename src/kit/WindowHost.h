@@ -13,7 +13,9 @@ class Window;
 // Shows a Window on screen: paints its layer tree (scaled by the zoom, scrolled so that the
 // window point scrollOrigin() sits at the lower-left corner) and hands mouse, key and drag
 // events to it, converting Qt's top-left coordinates into the window's y-up ones here.
-// Resizing the host resizes the window to the host's size divided by the zoom. Key events
+// Resizing the host resizes the window to the host's size divided by the zoom. The pointer
+// takes the shape the views under it ask for (View::cursorAtPoint), after every move without
+// the button and at every press and release; during a drag it keeps the shape of the press. Key events
 // that no view takes are ignored, so they go on to the parent widgets; Tab reaches the window
 // instead of moving the focus; a held key reports one key-up.
 class WindowHost : public QWidget
@@ -39,6 +41,10 @@ public:
     // Where the window's origin lies on the screen, with the window's size.
     Rect windowFrame() const;
 
+    // Stacks a top-level host above the other windows for a level above normal (see
+    // Window::level()); nothing for a host inside another widget.
+    void applyWindowLevel(qint64 level);
+
     // Runs a drag from this host (used by DragSession); blocks until it ends.
     DraggingEnd runDrag(const DragRequest &request);
 
@@ -63,6 +69,8 @@ private:
     friend class Window;
 
     void sendMouse(QMouseEvent *event, int type, int clickCount);
+    // Shows the shape the views ask for under the pointer.
+    void updateCursor(const QPointF &position);
     DraggingInfo draggingInfo(const QMimeData *mime, const QPointF &position) const;
 
     QPointer<Window> m_window;

@@ -16,7 +16,7 @@ void ZVAnimImageBtn::setAnimationFrames(const QSharedPointer<AnimationFrames> &f
 
 void ZVAnimImageBtn::setHoverAnimationFrames(const QSharedPointer<AnimationFrames> &frames)
 {
-    m_hoverAniFrames = frames;
+    assign("hoverAniFrames", m_hoverAniFrames, frames);
     if (!frames)
         removeTrackingArea();
     else if (m_mouseResponsible)
@@ -25,12 +25,12 @@ void ZVAnimImageBtn::setHoverAnimationFrames(const QSharedPointer<AnimationFrame
 
 void ZVAnimImageBtn::setOnPressAnimationFrames(const QSharedPointer<AnimationFrames> &frames)
 {
-    m_pressAniFrames = frames;
+    assign("pressAniFrames", m_pressAniFrames, frames);
 }
 
 void ZVAnimImageBtn::setInactiveAniFramesAnimationFrames(const QSharedPointer<AnimationFrames> &frames)
 {
-    m_inactiveAniFrames = frames;
+    assign("inactiveAniFrames", m_inactiveAniFrames, frames);
 }
 
 void ZVAnimImageBtn::setVModeActiveAniFrames(const QSharedPointer<AnimationFrames> &frames)

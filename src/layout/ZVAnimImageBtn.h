@@ -18,6 +18,11 @@
 class ZVAnimImageBtn : public ZVAnimImageView
 {
     Q_OBJECT
+    // The looks of the other states; setting one is reported to key-value observers.
+    Q_PROPERTY(QSharedPointer<AnimationFrames> hoverAniFrames READ hoverAniFrames WRITE setHoverAnimationFrames)
+    Q_PROPERTY(QSharedPointer<AnimationFrames> pressAniFrames READ pressAniFrames WRITE setOnPressAnimationFrames)
+    Q_PROPERTY(QSharedPointer<AnimationFrames> inactiveAniFrames READ inactiveAniFrames
+                   WRITE setInactiveAniFramesAnimationFrames)
 
 public:
     enum Status { Active = 0, Inactive = -1 };

@@ -69,6 +69,9 @@ public:
     int alignOfAdorningWithIndex(qint64 index) const;
     // The decorative picture views still in the window's list.
     qint64 adorningCount() const;
+    // From now on the decorative view is placed by its layer's own alignment (23 included):
+    // the editor's canvas calls this when it writes an alignment for a picture the user moved.
+    void useLayerAlignmentOfAdorning(const View *view);
 
     // The steps of setting a skin.
     bool initEverything();

@@ -1,8 +1,12 @@
+#include "KeyValueCoding.h"
+#include "KeyValueObserving.h"
 #include "Layer.h"
 #include "ZVShadowNode.h"
 #include "ZVShadowView.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -100,3 +104,39 @@ TEST(ShadowView, RadiusAndOffsetApplyWithTheStoredOther)
 }
 
 } // namespace
+
+TEST(ShadowView, ShadowValuesAreReachableByKeyAndAnnounceTheirChanges)
+{
+    ZVShadowView view(Rect(0, 0, 50, 30));
+    QStringList heard;
+    std::vector<KVObservation> observations;
+    for (const char *key : {"shadowAvailable", "shadowColor", "shadowR", "shadowOffset"}) {
+        const QString name = QString::fromLatin1(key);
+        observations.push_back(kvo::observe(&view, name, KVONew,
+                                         [&heard, name](const KVChange &) { heard.append(name); }));
+    }
+
+    const Color colour = Color::deviceRGB(0.2, 0.3, 0.4, 0.5);
+    EXPECT_TRUE(kvc::setValueForKey(&view, QStringLiteral("shadowR"), qint64(6)));
+    EXPECT_TRUE(kvc::setValueForKey(&view, QStringLiteral("shadowOffset"), QVariant::fromValue(Point{1, -2})));
+    EXPECT_TRUE(kvc::setValueForKey(&view, QStringLiteral("shadowColor"), QVariant::fromValue(colour)));
+    EXPECT_TRUE(kvc::setValueForKey(&view, QStringLiteral("shadowAvailable"), true));
+    EXPECT_EQ(heard, (QStringList{"shadowR", "shadowOffset", "shadowColor", "shadowAvailable"}));
+    EXPECT_FLOAT_EQ(view.shadowR(), 6);
+    EXPECT_EQ(view.shadowOffset(), (Point{1, -2}));
+    EXPECT_EQ(kvc::valueForKey(&view, QStringLiteral("shadowColor")).value<Color>(), colour);
+    EXPECT_EQ(view.layer()->shadowRadius(), 6);
+
+    // An equal value is no change; none clears the colour.
+    heard.clear();
+    kvc::setValueForKey(&view, QStringLiteral("shadowR"), 6.0f);
+    EXPECT_TRUE(heard.isEmpty());
+    kvc::setValueForKey(&view, QStringLiteral("shadowColor"), QVariant());
+    EXPECT_EQ(heard, QStringList{"shadowColor"});
+    EXPECT_FALSE(view.shadowColor());
+
+    // A skin shadow reports every value it changes.
+    heard.clear();
+    view.setSkinShadow(nullptr);
+    EXPECT_EQ(heard, (QStringList{"shadowAvailable", "shadowR", "shadowOffset"}));
+}

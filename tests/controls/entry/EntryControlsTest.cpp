@@ -1,6 +1,8 @@
 #include "BitmapContext.h"
 #include "GraphicsContext.h"
 #include "KVObject.h"
+#include "KeyValueCoding.h"
+#include "ZVControlColors.h"
 #include "ZVControlPictures.h"
 #include "ZVDataControl.h"
 #include "ZVImageTrimming.h"
@@ -8,6 +10,7 @@
 #include "ZVPictureButton.h"
 #include "ZVTextField.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -254,6 +257,42 @@ TEST(Trimming, CutsTransparentMarginsAtEveryScale)
     EXPECT_EQ(imagetrimming::imageByTrimmingTransparentPixels(clear), clear);
 }
 
+TEST(FieldBezels, TextFieldsAndSteppersShareTheDarkBezel)
+{
+    const auto at = [](QWidget &w, int x, int yDown) { return w.grab().toImage().pixelColor(x, yDown); };
+    const auto rgb = [](const Color &c) { return c.toQColor().toRgb(); };
+
+    ZVTextField field;
+    const int mid = field.height() / 2;
+    EXPECT_EQ(at(field, 1, mid), rgb(controlcolors::bezelFace())) << "no ring while not enabled";
+    field.setEnable(true);
+    EXPECT_EQ(at(field, 1, mid), rgb(controlcolors::bezelRing()));
+    EXPECT_EQ(at(field, 3, mid), rgb(controlcolors::bezelFace()));
+    EXPECT_EQ(at(field, 35, field.height() - 1), rgb(controlcolors::bezelBody())) << "the body fills the bounds";
+
+    ZVDataControl stepper;
+    EXPECT_EQ(at(stepper, 1, stepper.height() / 2), rgb(controlcolors::bezelRing()));
+    EXPECT_EQ(at(stepper, 35, stepper.height() - 1), rgb(controlcolors::bezelRim())) << "the body starts 1 point up";
+    stepper.setControlEnabled(false);
+    EXPECT_EQ(at(stepper, 1, stepper.height() / 2), rgb(controlcolors::bezelFace()));
+}
+
 } // namespace
 
 #include "EntryControlsTest.moc"
+
+TEST(Stepper, IntValueIsReachableByKeyAndEveryAssignmentIsReported)
+{
+    ZVDataControl stepper(QRect(0, 0, 80, 22), nullptr);
+    QList<qint64> heard;
+    KVObservation observation = kvo::observe(&stepper, QStringLiteral("intValue"), KVONew,
+                                             [&heard](const KVChange &c) { heard.append(c.newValue.toLongLong()); });
+    ASSERT_TRUE(kvc::setValueForKey(&stepper, QStringLiteral("intValue"), qint64(7)));
+    EXPECT_EQ(stepper.showText()->text(), QStringLiteral("7"));
+    stepper.add();
+    stepper.showText()->setText(QStringLiteral("12"));
+    emit stepper.showText()->editingFinished();
+    stepper.setIntValue(12);
+    EXPECT_EQ(heard, (QList<qint64>{7, 8, 12, 12}));
+    EXPECT_EQ(kvc::valueForKey(&stepper, QStringLiteral("intValue")).toLongLong(), 12);
+}

@@ -1,10 +1,14 @@
 #include "ViewStage.h"
 #include "ZVAnimImageBtn.h"
 
+#include "KeyValueObserving.h"
 #include "MouseEvent.h"
 #include "TestClock.h"
+#include "ZVImageNode.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include <cmath>
 
@@ -210,3 +214,25 @@ TEST(AnimImageBtn, InactiveAndVModeLooks)
 }
 
 } // namespace
+
+TEST(AnimImageBtn, StateLooksFollowTheirPictureNodesByKeyPath)
+{
+    ZVAnimImageBtn button(Rect(0, 0, 20, 20));
+    auto node = QSharedPointer<ZVImageNode>::create();
+    node->setImgName(QStringLiteral("hover.png"));
+    QStringList heard;
+    std::vector<KVObservation> observations;
+    for (const char *look : {"hoverAniFrames", "pressAniFrames", "inactiveAniFrames"}) {
+        const QString path = QLatin1String(look) + QStringLiteral(".tagObj.imgName");
+        observations.push_back(kvo::observe(&button, path, KVONew,
+                                         [&heard](const KVChange &c) { heard.append(c.newValue.toString()); }));
+    }
+    for (auto setLook : {&ZVAnimImageBtn::setHoverAnimationFrames, &ZVAnimImageBtn::setOnPressAnimationFrames,
+                         &ZVAnimImageBtn::setInactiveAniFramesAnimationFrames}) {
+        const QSharedPointer<AnimationFrames> look = still(ring(qRgba(0, 0, 255, 255)));
+        look->setTagObj(QVariant::fromValue(node));
+        (button.*setLook)(look);
+    }
+    node->setImgName(QStringLiteral("other.png"));
+    EXPECT_EQ(heard, (QStringList{"hover.png", "hover.png", "hover.png", "other.png", "other.png", "other.png"}));
+}
