@@ -82,6 +82,8 @@ public:
     // Whether handle i can be dragged (the drawn ones and the centre).
     bool takesHandle(int index) const;
 
+    // The outline and the handles are layers.
+    bool drawsContent() const override { return false; }
     bool acceptsFirstResponder() const override { return true; }
     // Resize arrows over the handles that can be dragged, a horizontal arrow over the knob.
     std::optional<CursorShape> cursorAtPoint(Point point) const override;

@@ -166,6 +166,8 @@ public:
     int bgViewStretchTypeV() const;
     void setBgViewStretchTypeV(int type);
 
+    // Everything shows through the sub-views and layers.
+    bool drawsContent() const override { return false; }
     // Events.
     bool acceptsFirstResponder() const override { return true; }
     std::optional<CursorShape> cursorAtPoint(Point point) const override;

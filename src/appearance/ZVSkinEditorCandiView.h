@@ -91,6 +91,8 @@ public:
     void updateDefaultPageBtnColor(const Color &color);
 
     ZVMacSkinLayoutEngine &macSkinEngine() { return m_macSkinEngine; }
+    // Its sub-views draw the window.
+    bool drawsContent() const override { return false; }
 
     // Layout protocol.
     QList<View *> adorningViews() const override { return m_adornings; }

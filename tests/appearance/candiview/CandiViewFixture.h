@@ -5,6 +5,8 @@
 #include "AppearanceFixture.h"
 #include "ZVSkinEditorCandiView.h"
 
+#include <gtest/gtest.h>
+
 // A window as the canvas makes it: 400 x 500, no room for the shadow's length.
 class EditorCandiView : public testing::Test
 {

@@ -19,6 +19,8 @@
 
 #include <QApplication>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 class Canvas : public testing::Test

@@ -25,6 +25,8 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 // Notes the notifications of a name: their senders and user info.

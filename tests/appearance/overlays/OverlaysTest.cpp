@@ -12,6 +12,8 @@
 
 #include <QColor>
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 
 namespace {

@@ -1,11 +1,10 @@
 #pragma once
 
-// The skin the appearance tests show, its pictures in memory, and the sample data sources.
+// The skin the appearance tests (and the canvas benchmark) show, its pictures in memory, and
+// the sample data sources.
 
 #include "SkinBuilder.h"
 #include "ZVSkinEditorCandiDataSource.h"
-
-#include <gtest/gtest.h>
 
 #include <ostream>
 
