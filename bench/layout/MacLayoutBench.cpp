@@ -4,6 +4,8 @@
 
 #include "../../tests/layout/macengine/SkinBuilder.h"
 
+#include "ZVCandidatesView3.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -28,14 +30,15 @@ void ensureApplication()
 struct Window
 {
     TestCandidates model;
-    std::unique_ptr<TestCandiWindow> window;
+    std::unique_ptr<ZVCandidatesView3> window;
     QSharedPointer<MemoryPictures> pictures = testPictures();
     QSharedPointer<ZVCandViewNode> skin = testSkin();
 
     Window()
     {
         model.list = QStringList{"你好", "拟好", "你", "泥", "妮", "尼", "倪", "逆"};
-        window = std::make_unique<TestCandiWindow>(&model);
+        window = std::make_unique<ZVCandidatesView3>(Rect(0, 0, 1, 1));
+        window->setDataSource(&model);
         skin->bgNode()->setShadowNode(shadowNode(4, Point{0, -3}));
         skin->setCharNodesArr({imageLayer({"deco.png"}, 11, padding(6, 0, 6, 0), 4),
                                imageLayer({"tall.png"}, 23, padding(0, 20, 0, 0), 4),
@@ -60,7 +63,7 @@ void BM_MacLayoutAndUpdate(benchmark::State &state)
     qint32 selected = 0;
     for (auto _ : state) {
         w.model.selected = selected++ % 5;
-        benchmark::DoNotOptimize(w.window->update());
+        w.window->updateView();
     }
 }
 BENCHMARK(BM_MacLayoutAndUpdate)->Unit(benchmark::kMicrosecond);
@@ -72,8 +75,8 @@ void BM_MacLayoutUpdateAndDraw(benchmark::State &state)
     qint32 selected = 0;
     for (auto _ : state) {
         w.model.selected = selected++ % 5;
-        const Rect whole = w.window->update();
-        benchmark::DoNotOptimize(w.window->capture(Rect(Point(), whole.size), 2));
+        w.window->updateView();
+        benchmark::DoNotOptimize(w.window->capture(w.window->bounds(), 2));
     }
 }
 BENCHMARK(BM_MacLayoutUpdateAndDraw)->Unit(benchmark::kMicrosecond);

@@ -2,7 +2,10 @@
 // window the skin (pictures, fonts, colours, buttons), and the layout and update that follow
 // every keystroke, alone and with drawing the window.
 
-#include "../../tests/layout/pcengine/PcTestWindow.h"
+#include "../../tests/support/CandidateWindowFakes.h"
+#include "../../tests/layout/pcengine/PcSkinFolder.h"
+
+#include "ZVCandidatesView3.h"
 
 #include <QApplication>
 
@@ -28,8 +31,8 @@ void ensureApplication()
 // top-right cell and two custom buttons on the candidate grid.
 struct Window
 {
-    PcCandidates model;
-    std::unique_ptr<PcTestWindow> window;
+    TestCandidates model;
+    std::unique_ptr<ZVCandidatesView3> window;
     PcSkinFolder folder;
     std::unique_ptr<_ZVSkinSetting> setting;
     QSharedPointer<ZVSkinSourceLoader> source;
@@ -38,7 +41,9 @@ struct Window
     {
         model.list = QStringList{"你好", "拟好", "你", "泥", "妮", "尼", "倪", "逆"};
         model.pinyin = QStringLiteral("nihao");
-        window = std::make_unique<PcTestWindow>(&model);
+        model.single = false;
+        window = std::make_unique<ZVCandidatesView3>(Rect(0, 0, 1, 1));
+        window->setDataSource(&model);
         folder.picture("bg.png", 120, 70, QColor(250, 240, 220));
         folder.picture("pp.png", 16, 16, QColor(200, 40, 40));
         folder.picture("menu.png", 16, 16, QColor(40, 160, 40));
@@ -73,7 +78,7 @@ void BM_PcLayoutAndUpdate(benchmark::State &state)
     qint32 selected = 0;
     for (auto _ : state) {
         w.model.selected = selected++ % 5;
-        benchmark::DoNotOptimize(w.window->update());
+        w.window->updateView();
     }
 }
 BENCHMARK(BM_PcLayoutAndUpdate)->Unit(benchmark::kMicrosecond);
@@ -85,8 +90,8 @@ void BM_PcLayoutUpdateAndDraw(benchmark::State &state)
     qint32 selected = 0;
     for (auto _ : state) {
         w.model.selected = selected++ % 5;
-        const Rect whole = w.window->update();
-        benchmark::DoNotOptimize(w.window->capture(Rect(Point(), whole.size), 2));
+        w.window->updateView();
+        benchmark::DoNotOptimize(w.window->capture(w.window->bounds(), 2));
     }
 }
 BENCHMARK(BM_PcLayoutUpdateAndDraw)->Unit(benchmark::kMicrosecond);

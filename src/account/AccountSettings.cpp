@@ -2,6 +2,9 @@
 
 #include "UserDefaults.h"
 
+#include <QHostAddress>
+#include <QUrl>
+
 namespace {
 
 QString text(const QString &key)
@@ -16,18 +19,48 @@ QString withoutTrailingSlashes(QString root)
     return root;
 }
 
+// The root of `key` when it may carry the account's secrets, else "" (with a warning for one
+// that is set but refused).
+QString secureRoot(const QString &key)
+{
+    const QString root = withoutTrailingSlashes(text(key));
+    if (root.isEmpty() || accountsettings::isSecureRoot(root))
+        return root;
+    qWarning("%s is ignored: the address must be https (plain http only on this machine)", qPrintable(key));
+    return QString();
+}
+
 } // namespace
 
 namespace accountsettings {
 
+bool isSecureRoot(const QString &root)
+{
+    const QUrl url(root, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QStringLiteral("https"))
+        return true;
+    if (scheme != QStringLiteral("http"))
+        return false;
+    return QHostAddress(url.host()).isLoopback();
+}
+
 QString accountServiceRoot()
 {
-    return withoutTrailingSlashes(text(kAccountServiceRootKey));
+    return secureRoot(kAccountServiceRootKey);
 }
 
 QString skinSiteRoot()
 {
-    return withoutTrailingSlashes(text(kSkinSiteRootKey));
+    return secureRoot(kSkinSiteRootKey);
+}
+
+QString profilePagesRoot()
+{
+    const QString root = secureRoot(kProfilePagesRootKey);
+    return root.isEmpty() ? root : root + QLatin1Char('/');
 }
 
 QString pingbackRoot()

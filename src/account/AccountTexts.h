@@ -8,13 +8,33 @@ namespace accounttexts {
 // Posted by the account client and the login sheet (process's notification centre).
 inline const QString kEditorUserLoginNetErr = QStringLiteral("kEditorUserLoginNetErr");
 inline const QString kEditorUserLoginPswErr = QStringLiteral("kEditorUserLoginPswErr");
+// No account service to ask: its root is unset or not secure.
+inline const QString kEditorUserLoginNoService = QStringLiteral("kEditorUserLoginNoService");
 inline const QString kEditorLoginSuccess = QStringLiteral("kEditorLoginSuccess");
 inline const QString kEditorLogOut = QStringLiteral("kEditorLogOut");
 // Posted when the login sheet ends; the login view empties itself.
 inline const QString kEditorUserEndLoginSheet = QStringLiteral("kEditorUserEndLoginSheet");
+// Asks the edit window to show the login sheet again (after a refused token authentication).
+inline const QString kEditorPopUpLoginView = QStringLiteral("kEditorPopUpLoginView");
+
+// Publishing: the site's page asks for the upload (user info {"SkinID": the site's id of the
+// skin}) or closes the sheet; the uploader reports its start, progress and one outcome.
+inline const QString kEditorUploadSkin = QStringLiteral("kEditorUploadSkin");
+inline const QString kSkinIDKey = QStringLiteral("SkinID");
+inline const QString kEditorUploadCancel = QStringLiteral("kEditorUploadCancel");
+inline const QString kEditorUploadBegin = QStringLiteral("kEditorUploadBegin");
 // The upload's progress, user info {"progress": percent as text}.
 inline const QString kEditorUpdateProgressBar = QStringLiteral("kEditorUpdateProgressBar");
 inline const QString kProgressKey = QStringLiteral("progress");
+inline const QString kEditorUploadSuccess = QStringLiteral("kEditorUploadSuccess");
+inline const QString kEditorAuthFail = QStringLiteral("kEditorAuthFail");
+inline const QString kEditorUploadFileMissing = QStringLiteral("kEditorUploadFileMissing");
+inline const QString kEditorUploadNetErr = QStringLiteral("kEditorUploadNetErr");
+inline const QString kEditorUploadFileTooBig = QStringLiteral("kEditorUploadFileTooBig");
+inline const QString kEditorUploadServerMaintain = QStringLiteral("kEditorUploadServerMaintain");
+inline const QString kEditorUploadSuccessButServerFail = QStringLiteral("kEditorUploadSuccessButServerFail");
+inline const QString kEditorUploadFail = QStringLiteral("kEditorUploadFail");
+inline const QString kEditorUploadFinish = QStringLiteral("kEditorUploadFinish");
 
 // Login tips. The last character of the network tip is U+2EB4, as the tip has always read.
 inline const QString netErrorTip = QStringLiteral("未检测到联网状态,请先联\u2EB4");
@@ -22,6 +42,7 @@ inline const QString mailDomainTipStart = QStringLiteral("登录失败,账号是
 inline const QString mailDomainTipEnd = QStringLiteral("为后缀?");
 inline const QString mailFormatTip = QStringLiteral("登录失败,账号是否为邮件格式?");
 inline const QString wrongPasswordTip = QStringLiteral("账户名或密码错误");
+inline const QString noServiceTip = QStringLiteral("未设置账号服务,暂时无法登录");
 
 // Labels of the login sheet.
 inline const QString accountLabel = QStringLiteral("账号");

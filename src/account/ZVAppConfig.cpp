@@ -7,6 +7,7 @@
 #include "PathText.h"
 #include "PropertyList.h"
 #include "TextAttributes.h"
+#include "UniqueFileName.h"
 #include "Value.h"
 #include "ZVAppDelegate.h"
 #include "ZVNotiUtil.h"
@@ -17,10 +18,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageAuthenticationCode>
 #include <QStandardPaths>
 #include <QSysInfo>
-
-#include <chrono>
 
 namespace {
 
@@ -255,15 +255,11 @@ bool ZVAppConfig::hasLastDayData()
     return m_userDict.contains(lastdayString());
 }
 
-void ZVAppConfig::removeUselessData()
+void ZVAppConfig::removeUselessData(const QString &reportedDay)
 {
     std::lock_guard lock(m_lock);
-    const QString today = todayString();
-    const QVariant record = m_userDict.value(today);
-    m_userDict.clear();
-    if (record.isValid())
-        m_userDict.insert(today, record);
-    writeUserDictLocked();
+    if (m_userDict.remove(reportedDay) > 0)
+        writeUserDictLocked();
 }
 
 QVariantMap ZVAppConfig::userDict()
@@ -416,11 +412,20 @@ QString ZVAppConfig::uuid()
 {
     std::lock_guard lock(m_lock);
     if (m_uuid.isEmpty()) {
-        const QByteArray id = m_env.machineId();
+        const QByteArray id = m_env.machineId().trimmed();
         if (!id.isEmpty())
-            m_uuid = QString::fromLatin1(id).remove(QLatin1Char('-')).toUpper();
+            m_uuid = applicationMachineId(id);
     }
     return m_uuid;
+}
+
+QString ZVAppConfig::applicationMachineId(const QByteArray &machineId)
+{
+    // Keyed with the machine's id, the editor's own name gives a value that stays the same on
+    // this machine and says nothing about the machine id itself or what other programs report.
+    const QByteArray digest = QMessageAuthenticationCode::hash(QByteArrayLiteral("local.zorvi.SkinEditor"),
+                                                               machineId, QCryptographicHash::Sha256);
+    return QString::fromLatin1(digest.left(16).toHex()).toUpper();
 }
 
 // ---- feature summary
@@ -483,20 +488,5 @@ QString ZVAppConfig::skinSummary(const ZVSKinEditorSkinObject &skin, ZVSkinEdito
 
 QString ZVAppConfig::getFileNameByPath(const QString &path)
 {
-    if (path.isNull())
-        return QString();
-    // Microseconds since 2001-01-01 00:00:00 UTC; a name is never handed out twice, even for
-    // two pictures imported within the same microsecond.
-    using namespace std::chrono;
-    constexpr qint64 epoch2001 = 978307200LL * 1000000LL;
-    static std::mutex mutex;
-    static qint64 last = 0;
-    qint64 micros = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count() - epoch2001;
-    {
-        std::lock_guard lock(mutex);
-        if (micros <= last)
-            micros = last + 1;
-        last = micros;
-    }
-    return cformat("%lld.%06lld.%@", micros / 1000000, micros % 1000000, pathtext::extension(path));
+    return uniquefilename::fromPath(path);
 }

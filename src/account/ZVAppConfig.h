@@ -35,7 +35,8 @@ public:
         QString bundlePath;
         // Wall-clock time (local days are taken from it).
         std::function<QDateTime()> now;
-        // The machine's unique id; empty when the system has none.
+        // The machine's unique id (/etc/machine-id); empty when the system has none. It is
+        // never sent as it is (see uuid()).
         std::function<QByteArray()> machineId;
     };
 
@@ -78,8 +79,8 @@ public:
     // Yesterday's record.
     QVariant getLastDayValueForKey(const QString &key);
     bool hasLastDayData();
-    // Keeps only today's record.
-    void removeUselessData();
+    // Drops the record of a day whose figures the service has taken; days never reported stay.
+    void removeUselessData(const QString &reportedDay);
     // A copy of the whole of "pb.plist" in memory.
     QVariantMap userDict();
 
@@ -112,8 +113,12 @@ public:
     // The machine's product name (DMI, or the device tree's model), "Unknown" without one.
     QString hardwareModel();
     QString osVersion();
-    // The machine id in upper case; a null string (asked again next time) when there is none.
+    // The editor's own identifier of this machine (applicationMachineId of the machine id); a
+    // null string (asked again next time) when the system has no machine id.
     QString uuid();
+    // 32 upper-case hexadecimal digits: HMAC-SHA-256 keyed with the machine id over the
+    // editor's application id, cut to 128 bits. The machine id cannot be read back from it.
+    static QString applicationMachineId(const QByteArray &machineId);
 
     // The feature summary of a skin: "[f1,f2,...]" (see pbSkinInfo). `loader` gives the pixel
     // sizes of its pictures; without one every picture counts as unreadable.
@@ -123,8 +128,8 @@ public:
     static bool isNotDefalutName(const QString &name);
     // "\"WxH\"" of the picture's pixels, or "\"0\"" for a default name or no picture.
     static QString imgPixelPBInfo(const QString &name, ZVSkinEditorSourceLoader *loader);
-    // A new picture file name "%f.%@": seconds since 2001-01-01 00:00:00 UTC with six decimals,
-    // a point and the path's extension; never the same twice in a process. Null for a null path.
+    // A new picture file name (uniquefilename::fromPath): "%f.%@" of the absolute time and the
+    // path's extension, never the same twice in a process. Null for a null path.
     static QString getFileNameByPath(const QString &path);
 
 private:

@@ -22,6 +22,8 @@ public:
     const QList<QPointF> &path() const { return m_path; }
     qint64 durationMs() const { return m_durationMs; }
     bool isRunning() const { return m_running; }
+    // Where the widget is left when the play ends.
+    QPointF endOrigin() const { return m_end; }
 
     // Plays the path from its start, then leaves the widget at `endOrigin`.
     void play(QPointF endOrigin);

@@ -85,6 +85,7 @@ ZVLoginView::ZVLoginView(QWidget *parent, ZVSESyncAgent *agent) : QWidget(parent
     NotificationCenter &center = NotificationCenter::defaultCenter();
     center.addObserver(this, kEditorUserLoginNetErr, nullptr, [this](const Notification &) { showNetErr(); });
     center.addObserver(this, kEditorUserLoginPswErr, nullptr, [this](const Notification &) { showPswWrong(); });
+    center.addObserver(this, kEditorUserLoginNoService, nullptr, [this](const Notification &) { showNoService(); });
     center.addObserver(this, kEditorUserEndLoginSheet, nullptr, [this](const Notification &) { resetUI(); });
 }
 
@@ -149,12 +150,19 @@ void ZVLoginView::shakeView(QWidget *view)
         path.append(origin);
         animation = new ZVFrameOriginAnimation(view, kShakeKey, path, kShakeDurationMs);
     }
-    animation->play(view->pos());
+    // A login that fails again during the shake starts it over from where the view rests, not
+    // from where the swing has taken it.
+    animation->play(animation->isRunning() ? animation->endOrigin() : QPointF(view->pos()));
 }
 
 void ZVLoginView::showNetErr()
 {
     m_tipInfo->setText(accounttexts::netErrorTip);
+}
+
+void ZVLoginView::showNoService()
+{
+    m_tipInfo->setText(accounttexts::noServiceTip);
 }
 
 void ZVLoginView::showPswWrong()

@@ -46,6 +46,8 @@ public:
     static QString returnMD5Hash(const QString &text);
 
     void showNetErr();
+    // The tip for a login with no account service set up.
+    void showNoService();
     // The tip for a refused login, chosen by the form of the account name.
     void showPswWrong();
     // On the main queue: empties the tip, the name and the password.

@@ -99,10 +99,12 @@ void ZVSEPingback::sendPingbackDaily()
     const QPointer<ZVSEPingback> self(this);
     runInBackground([this, root, self] {
         for (int attempt = 0; attempt < kDailyTries; ++attempt) {
-            if (!pingbackDaily(root))
+            QString reportedDay;
+            if (!pingbackDaily(root, &reportedDay))
                 continue;
             m_config.saveUserData(m_config.todayString(), kLastPBDaily);
-            m_config.removeUselessData();
+            if (!reportedDay.isNull())
+                m_config.removeUselessData(reportedDay);
             mainqueue::async([self] {
                 if (self)
                     self->stopPingback();
@@ -144,9 +146,15 @@ QUrl ZVSEPingback::crashAddress(const QString &root)
                                                 {"v", m_config.version()}}));
 }
 
-bool ZVSEPingback::pingbackDaily(const QString &root)
+bool ZVSEPingback::pingbackDaily(const QString &root, QString *reportedDay)
 {
-    return getOnThisThread(dailyAddress(root)).succeeded();
+    const QString day = m_config.lastdayString();
+    const bool hasFigures = m_config.hasLastDayData();
+    if (!getOnThisThread(dailyAddress(root)).succeeded())
+        return false;
+    if (reportedDay && hasFigures)
+        *reportedDay = day;
+    return true;
 }
 
 bool ZVSEPingback::pingbackCrash(const QString &root, const QString &crashFolder)

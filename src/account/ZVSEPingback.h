@@ -13,7 +13,8 @@ class ZVAppConfig;
 // Reports usage to the pingback service: once per local day the previous day's figures of the
 // statistics store, and once per run a crash report when a crash report of the editor has
 // appeared since the last one was sent. A report counts as sent only when the service answers
-// with a 2xx status; the previous days' figures are dropped only then.
+// with a 2xx status; the figures of the day it reported are dropped only then, and days that
+// were never reported stay.
 //
 // The daily timer runs on the main thread (foundation's main queue, so a TestClock drives
 // it); each report is sent from a worker thread, where the statistics store is read and
@@ -51,8 +52,10 @@ public:
     // The report's address: yesterday's figures, or nothing after the "?" without a record.
     QUrl dailyAddress(const QString &root);
     QUrl crashAddress(const QString &root);
-    // Sends the report once, waiting for the answer; true for a 2xx status. Any thread.
-    bool pingbackDaily(const QString &root);
+    // Sends the report once, waiting for the answer; true for a 2xx status. `reportedDay`
+    // gets the day ("yyyyMMdd") whose figures went out, a null string for a report without
+    // figures. Any thread.
+    bool pingbackDaily(const QString &root, QString *reportedDay = nullptr);
     // Sends a crash report when hadCrash says so; true when one was sent and taken.
     bool pingbackCrash(const QString &root, const QString &crashFolder);
     // Whether a "*.crash" file whose path below `crashFolder` holds the application's name was

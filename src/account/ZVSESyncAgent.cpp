@@ -48,12 +48,7 @@ QString ZVSESyncAgent::defaultInputMethodFolder()
 ZVSESyncAgent::ZVSESyncAgent(ZVUserInfo &store, QString inputMethodFolder, QNetworkAccessManager *network)
     : m_store(store), m_inputMethodFolder(std::move(inputMethodFolder)), m_network(network)
 {
-    const QVariantMap dict = m_store.loginDic();
-    m_currentUserName = dict.value(ZVUserInfo::kCurrentUser).toString();
-    if (!m_currentUserName.isEmpty()) {
-        m_currentUserPass = getUserPassForReal(dict.value(ZVUserInfo::kCurrentDict).toString());
-        m_currentUserToken = dict.value(ZVUserInfo::kCurrentUserToken).toString();
-    }
+    m_currentUserName = m_store.loginDic().value(ZVUserInfo::kCurrentUser).toString();
 }
 
 QNetworkAccessManager &ZVSESyncAgent::network() const
@@ -69,6 +64,11 @@ QString ZVSESyncAgent::usersFolder() const
 QString ZVSESyncAgent::getTokenWithNameAndPass(const QString &name, const QString &passDigest, ZVError *error)
 {
     using namespace accountsettings;
+    if (accountServiceRoot().isEmpty()) {
+        ZVError::report(error, kErrorDomain, kNoServiceErrorCode,
+                        {{cformat("%d", kNoServiceErrorCode), QStringLiteral("UserLoginNoAccountService")}});
+        return QString();
+    }
     const QUrl url = querytext::address(accountServiceRoot(), QByteArrayLiteral("/act/gettoken"),
                                         querytext::query({{"userid", name},
                                                           {"password", passDigest},
@@ -89,11 +89,12 @@ QString ZVSESyncAgent::getTokenWithNameAndPass(const QString &name, const QStrin
     if (bar >= 0) {
         const qsizetype next = text.indexOf(QLatin1Char('|'), bar + 1);
         const QString token = text.mid(bar + 1, next < 0 ? -1 : next - bar - 1);
-        // An empty token is no login either.
-        if (!token.isEmpty() && token.size() != 1 && token.size() < 250) {
+        // The service grants a token only as "0|<token>"; any other status before the bar, or
+        // an empty token, is no login.
+        const bool granted = bar == 1 && text.front() == QLatin1Char('0');
+        if (granted && token.size() >= 2 && token.size() < 250) {
             m_store.setLoginDicValue(QStringLiteral("1"), ZVUserInfo::kCurrentUserState);
             m_store.setLoginDicValue(token, ZVUserInfo::kCurrentUserToken);
-            m_currentUserToken = token;
             return token;
         }
         m_store.setLoginDicValue(QStringLiteral("0"), ZVUserInfo::kCurrentUserState);
@@ -115,11 +116,12 @@ bool ZVSESyncAgent::submitUser(const QString &name, const QString &passDigest)
     ZVError error;
     const QString token = getTokenWithNameAndPass(name, passDigest, &error);
     if (token.isNull()) {
-        SendNotification(error.code() == kNetErrorCode ? accounttexts::kEditorUserLoginNetErr
-                                                       : accounttexts::kEditorUserLoginPswErr);
+        using namespace accounttexts;
+        SendNotification(error.code() == kNetErrorCode       ? kEditorUserLoginNetErr
+                         : error.code() == kNoServiceErrorCode ? kEditorUserLoginNoService
+                                                               : kEditorUserLoginPswErr);
         return false;
     }
-    m_currentUserToken = token;
 
     QString folderName;
     const QString existing = getUserDirectoryFromStatByUserName(name);
@@ -137,7 +139,6 @@ bool ZVSESyncAgent::submitUser(const QString &name, const QString &passDigest)
     }
 
     m_currentUserName = name;
-    m_currentUserPass = passDigest;
     m_store.setLoginDicValue(name, ZVUserInfo::kCurrentUser);
     m_store.setLoginDicValue(getUserPassForReal(passDigest), ZVUserInfo::kCurrentDict);
     m_currentUserId = folderName;
@@ -222,18 +223,14 @@ QString ZVSESyncAgent::getCurrentUserName()
     return m_currentUserName;
 }
 
-QString ZVSESyncAgent::getCurrentUserPass()
+QString ZVSESyncAgent::getCurrentUserPass() const
 {
-    if (m_currentUserPass.isEmpty())
-        m_currentUserPass = getUserPassForReal(m_store.loginDic().value(ZVUserInfo::kCurrentDict).toString());
-    return m_currentUserPass;
+    return getUserPassForReal(m_store.loginDic().value(ZVUserInfo::kCurrentDict).toString());
 }
 
-QString ZVSESyncAgent::getCurrentUserToken()
+QString ZVSESyncAgent::getCurrentUserToken() const
 {
-    if (m_currentUserToken.isEmpty())
-        m_currentUserToken = m_store.loginDic().value(ZVUserInfo::kCurrentUserToken).toString();
-    return m_currentUserToken;
+    return m_store.loginDic().value(ZVUserInfo::kCurrentUserToken).toString();
 }
 
 QString ZVSESyncAgent::getUserPassForReal(const QString &text)

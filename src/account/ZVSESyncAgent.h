@@ -21,6 +21,8 @@ class ZVSESyncAgent
 public:
     static inline const QString kErrorDomain = QStringLiteral("getTokenErrorDomain");
     static constexpr int kNetErrorCode = 7;
+    // The client's own code for a login without an account service to ask (no usable root).
+    static constexpr int kNoServiceErrorCode = 8;
     static constexpr int kRequestTimeoutMs = 5000;
 
     // The agent of the running editor, over the shared account store and the input method's
@@ -36,10 +38,11 @@ public:
     ZVSESyncAgent &operator=(const ZVSESyncAgent &) = delete;
 
     // The login: true when the service gave a token. On failure posts "kEditorUserLoginNetErr"
-    // (no answer from the service) or "kEditorUserLoginPswErr" (refused) first.
+    // (no answer from the service), "kEditorUserLoginNoService" (no service set up) or
+    // "kEditorUserLoginPswErr" (refused) first.
     bool submitUser(const QString &name, const QString &passDigest);
-    // The token, or a null string: with an error for no answer (code 7) or an error code in the
-    // reply, without one for an unusable token.
+    // The token, or a null string: with an error for no answer (code 7), no service set up
+    // (code 8) or an error code in the reply, without one for an unusable token.
     QString getTokenWithNameAndPass(const QString &name, const QString &passDigest, ZVError *error = nullptr);
     // The nickname the skin site gives the account; "" when the lookup fails, a null string when
     // the reply is not GB 18030 text.
@@ -53,8 +56,9 @@ public:
     QString creatUserDirectoryByUserName(const QString &name);
 
     QString getCurrentUserName();
-    QString getCurrentUserPass();
-    QString getCurrentUserToken();
+    // The secrets are read from the store each time, so a logout leaves no copy of them here.
+    QString getCurrentUserPass() const;
+    QString getCurrentUserToken() const;
     // The per-user folder name of the last login in this run, or a null string.
     QString currentUserId() const { return m_currentUserId; }
 
@@ -74,7 +78,5 @@ private:
     QString m_inputMethodFolder;
     QNetworkAccessManager *m_network;
     QString m_currentUserName;
-    QString m_currentUserPass;
-    QString m_currentUserToken;
     QString m_currentUserId;
 };

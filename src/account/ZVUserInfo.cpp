@@ -96,7 +96,15 @@ QString ZVUserInfo::userName() const
 
 void ZVUserInfo::logOut()
 {
-    setLoginDicValue(QStringLiteral("0"), kCurrentUserState);
+    // The secrets leave memory and the credential store with the login; the account name stays.
+    m_loginDic.insert(kCurrentUserState, QStringLiteral("0"));
+    for (const QString &key : secretKeys()) {
+        m_loginDic.remove(key);
+        // Also a secret this run never read (a file's copy won over it at the start).
+        if (m_credentials.remove(key))
+            m_storedSecrets.remove(key);
+    }
+    write();
     NotificationCenter::defaultCenter().post(accounttexts::kEditorLogOut);
 }
 
@@ -104,7 +112,8 @@ QList<ZVHistoryData> ZVUserInfo::historyData() const
 {
     QList<ZVHistoryData> records;
     for (const QString &path : UserDefaults::standard().value(kRecentDocumentsKey).toStringList()) {
-        if (path.isEmpty())
+        // A package that was moved or deleted is not offered.
+        if (path.isEmpty() || !QFileInfo(path).isFile())
             continue;
         ZVHistoryData record;
         record.path = path;

@@ -52,10 +52,11 @@ public:
     // "kCurrentUserState" is "1".
     bool userLogin() const;
     QString userName() const;
-    // Sets the state "0", writes the store and posts "kEditorLogOut".
+    // Sets the state "0", removes the token and the password digest (here and in the credential
+    // store), writes the store and posts "kEditorLogOut".
     void logOut();
 
-    // The recent skins, most recent first.
+    // The recent skins that still exist, most recent first.
     QList<ZVHistoryData> historyData() const;
     // Puts the package first in the recent list (once; at most kMaxRecentDocuments entries).
     void addHistory(const QString &path);

@@ -14,7 +14,7 @@
 #include "ZVCandTextView.h"
 #include "ZVCandViewNode.h"
 #include "ZVCandiEditorSelectedView.h"
-#include "ZVCanvasNotifications.h"
+#include "ZVAppearanceNotifications.h"
 #include "ZVGuideLayer.h"
 #include "ZVSkinEditorCandiView.h"
 #include "ZVTextView.h"
@@ -282,8 +282,8 @@ View *ZVCandiEditorView::selectedView() const
 
 void ZVCandiEditorView::sendSubViewSelectedNotification(qint32 index)
 {
-    NotificationCenter::defaultCenter().post(canvasnotification::kSubViewSelected, this,
-                                             {{canvasnotification::kIndex, index}});
+    NotificationCenter::defaultCenter().post(appearancenotification::kEditorViewSubViewSelected, this,
+                                             {{appearancenotification::kIndex, index}});
 }
 
 void ZVCandiEditorView::setZoom(float zoom)

@@ -11,7 +11,8 @@
 #include "ZVCandViewNode.h"
 #include "ZVCandiEditorSelectedView.h"
 #include "ZVCandiEditorView.h"
-#include "ZVCanvasNotifications.h"
+#include "ZVAppearanceNotifications.h"
+#include "ZVShellTexts.h"
 #include "ZVImageLayerNode.h"
 #include "ZVImageNode.h"
 #include "ZVSkinData.h"
@@ -79,16 +80,15 @@ void ZVCandiEditorViewController::awakeFromNib()
     showSkin();
 
     NotificationCenter &center = NotificationCenter::defaultCenter();
-    center.addObserver(this, canvasnotification::kSubViewSelected, nullptr,
+    center.addObserver(this, appearancenotification::kEditorViewSubViewSelected, nullptr,
                        [this](const Notification &n) { selectedViewEvent(n); });
-    center.addObserver(this, canvasnotification::kUpdateViewsLevel, nullptr, [this](const Notification &) {
+    center.addObserver(this, appearancenotification::kEditorViewUpdateViewsLevel, nullptr, [this](const Notification &) {
         if (m_canvas)
             m_canvas->candiView()->updateViewsLevel();
     });
-    center.addObserver(this, canvasnotification::kKeyUpEvent, nullptr, [this](const Notification &n) {
-        const QVariant event = n.userInfo.value(canvasnotification::kEvent);
-        if (event.metaType() == QMetaType::fromType<KeyEvent>())
-            keyUpEvent(*static_cast<const KeyEvent *>(event.constData()));
+    center.addObserver(this, shelltexts::kKeyUpEvent, nullptr, [this](const Notification &n) {
+        if (const auto event = n.userInfo.value(shelltexts::kEventKey).value<QSharedPointer<KeyEvent>>())
+            keyUpEvent(*event);
     });
     center.addObserver(this, undonotification::kRemovedAdoringView, nullptr,
                        [this](const Notification &n) { removeSelectedAdorningView(n); });
@@ -214,7 +214,7 @@ void ZVCandiEditorViewController::selectedViewEvent(const Notification &notifica
 {
     if (!m_canvas || notification.object == m_canvas)
         return;
-    m_canvas->selectCandiSubViewAtIndex(notification.userInfo.value(canvasnotification::kIndex).toInt());
+    m_canvas->selectCandiSubViewAtIndex(notification.userInfo.value(appearancenotification::kIndex).toInt());
 }
 
 bool ZVCandiEditorViewController::keysAreOurs() const

@@ -33,8 +33,9 @@ class ZVImageLayerNode;
 //
 // Notifications it posts (object: the controller): kEditorViewAddedAdoringView {"node", "view"}
 // and kEditorViewRemovedAdoringView {"node"} when the user adds or deletes a decorative
-// picture. It observes kEditorViewSubViewSelected, kEditorViewUpdateViewsLevel, kKeyUpEvent
-// (see ZVCanvasNotifications.h) and the undo manager's kEditorViewRemovedAdoringView,
+// picture. It observes kEditorViewSubViewSelected, kEditorViewUpdateViewsLevel
+// (ZVAppearanceNotifications.h), the edit window's kKeyUpEvent (ZVShellTexts.h) and the undo
+// manager's kEditorViewRemovedAdoringView,
 // kEditorViewAddedAdoringView and kUndoMangerAddObserver. Main thread only.
 class ZVCandiEditorViewController : public KVObject, public ZVMacSkinLayoutSourceLoaderProtocol
 {

@@ -1,20 +1,15 @@
 #include "ZVAppImages.h"
 
+#include "BitmapContext.h"
+#include "BuiltinPictures.h"
 #include "GraphicsContext.h"
 #include "Path.h"
-#include "ZVScreenScale.h"
-
-#include <QHash>
-
-#include <functional>
+#include "ScreenScale.h"
+#include "ZVInputMethodUtils.h"
 
 namespace {
 
-struct Artwork
-{
-    Size size;
-    std::function<void(GraphicsContext &)> draw;
-};
+using builtinpictures::Artwork;
 
 void fillCircle(GraphicsContext &gc, Point centre, double radius)
 {
@@ -55,73 +50,76 @@ void drawPin(GraphicsContext &gc, double w, double h)
     gc.fillRect(Rect(w * 0.5 - 1, h * 0.5 - 3.5, 2, 3.5));
 }
 
-QHash<QString, Artwork> makeArtwork()
+bool registerArtwork()
 {
-    QHash<QString, Artwork> art;
-    art.insert("cloud_mark_s", {Size{14, 10}, [](GraphicsContext &gc) { drawCloud(gc, 1, 12, 9); }});
-    art.insert("cloud_fail", {Size{29, 12}, [](GraphicsContext &gc) {
-                   drawCloud(gc, 1, 14, 10);
-                   gc.setLineWidth(1.6);
-                   gc.strokeLine(Point{19, 3}, Point{26, 10});
-                   gc.strokeLine(Point{19, 10}, Point{26, 3});
-               }});
+    using builtinpictures::add;
+    add("cloud_mark_s", {Size{14, 10}, [](GraphicsContext &gc) { drawCloud(gc, 1, 12, 9); }});
+    add("cloud_fail", {Size{29, 12}, [](GraphicsContext &gc) {
+            drawCloud(gc, 1, 14, 10);
+            gc.setLineWidth(1.6);
+            gc.strokeLine(Point{19, 3}, Point{26, 10});
+            gc.strokeLine(Point{19, 10}, Point{26, 3});
+        }});
     for (int frame = 1; frame <= 10; ++frame) {
-        art.insert(QStringLiteral("cloud_animate_to_right_%1").arg(frame),
-                   {Size{29, 12}, [frame](GraphicsContext &gc) {
-                        gc.setFillColor(Color::black().withAlpha(0.3));
-                        gc.fillRect(Rect(2, 5.5, 25, 1));
-                        gc.setFillColor(Color::black());
-                        fillCircle(gc, Point{3.5 + (frame - 1) * 2.4, 6}, 2.5);
-                    }});
+        add(QStringLiteral("cloud_animate_to_right_%1").arg(frame), {Size{29, 12}, [frame](GraphicsContext &gc) {
+                gc.setFillColor(Color::black().withAlpha(0.3));
+                gc.fillRect(Rect(2, 5.5, 25, 1));
+                gc.setFillColor(Color::black());
+                fillCircle(gc, Point{3.5 + (frame - 1) * 2.4, 6}, 2.5);
+            }});
     }
-    art.insert("fetchMore", {Size{8, 8}, [](GraphicsContext &gc) {
-                   fillPolygon(gc, {Point{1, 6}, Point{7, 6}, Point{4, 2}});
-               }});
-    art.insert("contact", {Size{8, 8}, [](GraphicsContext &gc) {
-                   fillCircle(gc, Point{4, 5.7}, 1.9);
-                   Path shoulders;
-                   shoulders.arc(Point{4, 0.3}, 3.3, 0, 180);
-                   shoulders.close();
-                   gc.fillPath(shoulders);
-               }});
-    art.insert("oldVer", {Size{48, 16}, [](GraphicsContext &gc) {
-                   gc.setStrokeColor(Color::black());
-                   gc.strokeRoundedRect(Rect(0.5, 0.5, 47, 15), 3, 3);
-               }});
-    art.insert("newVer", {Size{48, 16}, [](GraphicsContext &gc) {
-                   gc.fillRoundedRect(Rect(0, 0, 48, 16), 3, 3);
-               }});
-    art.insert("fixedFirst", {Size{10, 10}, [](GraphicsContext &gc) { drawPin(gc, 10, 10); }});
-    art.insert("fixedFirstUnSelcted", {Size{10, 10}, [](GraphicsContext &gc) {
-                   drawPin(gc, 10, 10);
-                   gc.fillRect(Rect(1.5, 0.5, 7, 1));
-               }});
-    return art;
-}
-
-const QHash<QString, Artwork> &artwork()
-{
-    static const QHash<QString, Artwork> art = makeArtwork();
-    return art;
+    add("fetchMore", {Size{8, 8}, [](GraphicsContext &gc) { fillPolygon(gc, {Point{1, 6}, Point{7, 6}, Point{4, 2}}); }});
+    add("contact", {Size{8, 8}, [](GraphicsContext &gc) {
+            fillCircle(gc, Point{4, 5.7}, 1.9);
+            Path shoulders;
+            shoulders.arc(Point{4, 0.3}, 3.3, 0, 180);
+            shoulders.close();
+            gc.fillPath(shoulders);
+        }});
+    add("oldVer", {Size{48, 16}, [](GraphicsContext &gc) { gc.strokeRoundedRect(Rect(0.5, 0.5, 47, 15), 3, 3); }});
+    add("newVer", {Size{48, 16}, [](GraphicsContext &gc) { gc.fillRoundedRect(Rect(0, 0, 48, 16), 3, 3); }});
+    add("fixedFirst", {Size{10, 10}, [](GraphicsContext &gc) { drawPin(gc, 10, 10); }});
+    add("fixedFirstUnSelcted", {Size{10, 10}, [](GraphicsContext &gc) {
+            drawPin(gc, 10, 10);
+            gc.fillRect(Rect(1.5, 0.5, 7, 1));
+        }});
+    return true;
 }
 
 } // namespace
 
 Image ZVAppImages::imageNamed(const QString &name)
 {
-    static QHash<QString, Image> drawn;
-    const auto found = drawn.constFind(name);
-    if (found != drawn.constEnd())
-        return *found;
-    const auto art = artwork().constFind(name);
-    if (art == artwork().constEnd())
+    static const bool registered = registerArtwork();
+    Q_UNUSED(registered);
+    return builtinpictures::imageNamed(name, ScreenScale::shared().pictureScale());
+}
+
+Image ZVAppImages::imageByName(const QString &name)
+{
+    const Image shipped = imageNamed(name);
+    if (!shipped.isNull())
+        return shipped;
+    const QString bundle = GetInputMethodBundlePath();
+    if (bundle.isEmpty() || name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".."))
         return Image();
-    const double scale = zvscreen::isRetina() ? 2 : 1;
-    const Image image = Image::drawn(art->size, scale, [&](GraphicsContext &gc) {
-        gc.setFillColor(Color::black());
-        gc.setStrokeColor(Color::black());
-        art->draw(gc);
-    });
-    drawn.insert(name, image);
-    return image;
+    return Image::fromFile(bundle + QStringLiteral("/Contents/Resources/") + name + QStringLiteral(".tiff"));
+}
+
+Image ZVAppImages::copyFilterCGImage(const Image &image, const Color &color)
+{
+    if (image.isNull())
+        return Image();
+    const int w = image.pixelsWide();
+    const int h = image.pixelsHigh();
+    BitmapContext bitmap(w, h, BitmapContext::Format::PremultipliedRGBA);
+    const Rect all(0, 0, w, h);
+    bitmap.saveGState();
+    bitmap.clipToMask(all, image);
+    bitmap.setFillColor(color);
+    bitmap.fillRect(all);
+    bitmap.restoreGState();
+    Image tinted = bitmap.image();
+    tinted.setSize(image.size());
+    return tinted;
 }

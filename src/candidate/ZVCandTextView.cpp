@@ -1,6 +1,7 @@
 #include "ZVCandTextView.h"
 
-#include "BitmapContext.h"
+#include "PushButton.h"
+#include "ScreenScale.h"
 #include "TextAttributes.h"
 #include "Value.h"
 #include "ZVAppImages.h"
@@ -8,10 +9,7 @@
 #include "ZVCandidateDelegateProtocol.h"
 #include "ZVCandidateRunLog.h"
 #include "ZVCandidateTexts.h"
-#include "ZVInputMethodUtils.h"
 #include "ZVModeTipView.h"
-#include "PushButton.h"
-#include "ZVScreenScale.h"
 #include "ZVScrollBackgroundView.h"
 #include "ZVScrollTipView.h"
 #include "ZVTextLayer.h"
@@ -276,37 +274,18 @@ void ZVCandTextView::setSkinColor(const Color &color)
 
 Image ZVCandTextView::copyFilterCGImage(const Image &image, const Color &color)
 {
-    if (image.isNull())
-        return Image();
-    const int w = image.pixelsWide();
-    const int h = image.pixelsHigh();
-    BitmapContext bitmap(w, h, BitmapContext::Format::PremultipliedRGBA);
-    const Rect all(0, 0, w, h);
-    bitmap.saveGState();
-    bitmap.clipToMask(all, image);
-    bitmap.setFillColor(color);
-    bitmap.fillRect(all);
-    bitmap.restoreGState();
-    Image tinted = bitmap.image();
-    tinted.setSize(image.size());
-    return tinted;
+    return ZVAppImages::copyFilterCGImage(image, color);
 }
 
 Image ZVCandTextView::imageByName(const QString &name)
 {
     ZVCAND_LOG_VALUE(kLog, "name", name);
-    const Image shipped = ZVAppImages::imageNamed(name);
-    if (!shipped.isNull())
-        return shipped;
-    const QString bundle = GetInputMethodBundlePath();
-    if (bundle.isEmpty() || name.contains(QLatin1Char('/')))
-        return Image();
-    return Image::fromFile(bundle + QStringLiteral("/Contents/Resources/") + name + QStringLiteral(".tiff"));
+    return ZVAppImages::imageByName(name);
 }
 
 bool ZVCandTextView::isRetina()
 {
-    return zvscreen::isRetina();
+    return ScreenScale::shared().isRetina();
 }
 
 void ZVCandTextView::setCALayerContentsScale(Layer *target) const

@@ -4,6 +4,8 @@
 #include "Color.h"
 #include "Image.h"
 #include "Layer.h"
+#include "ZVCandidateDataSourceProtocol.h"
+#include "ZVCandidateDelegateProtocol.h"
 #include "ZVPadding.h"
 #include "ZVShadowView.h"
 #include "ZVTextLayer.h"
@@ -17,8 +19,6 @@
 #include <array>
 #include <optional>
 
-class ZVCandidateDataSourceProtocol;
-class ZVCandidateDelegateProtocol;
 class ZVModeTipView;
 class ZVScrollBackgroundView;
 class ZVScrollTipView;
@@ -33,8 +33,8 @@ class ZVScrollTipView;
 // A layout engine sets the styles and the skin colour, calls updateCandidates() (paging) and
 // then one layout (candiLayout() for one row, scrollCandiLayout() for the scroll rows), whose
 // rect it places in the window. Everything shown comes from the data source; paging,
-// selection, deletion, tips and redraws are told to the delegate. Neither is owned: whoever
-// sets them keeps them alive while the view uses them, or sets them back to null.
+// selection, deletion, tips and redraws are told to the delegate. Neither is owned; once
+// either is destroyed the view sees none.
 //
 // Cell indexes are positions on the page (0 = first cell), absolute indexes count from the
 // first candidate of the whole list; -1 means none, 36 the V-mode list's more-date-formats
@@ -96,10 +96,10 @@ public:
     void setSkinColor(const Color &color);
 
     // A new picture of the template's pixel size in one colour, keeping its alpha; null for a
-    // null template.
+    // null template (ZVAppImages::copyFilterCGImage).
     static Image copyFilterCGImage(const Image &image, const Color &color);
-    // An application picture, else the installed input method's "Contents/Resources/NAME.tiff";
-    // null when neither exists.
+    // An application picture, else the installed input method's "Contents/Resources/NAME.tiff"
+    // for a plain name; null when neither exists (ZVAppImages::imageByName).
     static Image imageByName(const QString &name);
     // The screens' scale factor is above 1 (asked once per process).
     static bool isRetina();
@@ -372,8 +372,8 @@ private:
     qint64 m_preRow = 0;
     qint64 m_emojiFetchCount = 0;
     qint64 m_hlIdx = -1;
-    ZVCandidateDataSourceProtocol *m_dataSource = nullptr;
-    ZVCandidateDelegateProtocol *m_delegate = nullptr;
+    GuardedPointer<ZVCandidateDataSourceProtocol> m_dataSource;
+    GuardedPointer<ZVCandidateDelegateProtocol> m_delegate;
     std::array<QPointer<ZVTextLayer>, kMaxCells> m_candLayers;
     std::array<float, kMaxScrollColumns> m_maxX{};
     std::array<qint32, kMaxCells> m_candCanRemove;
@@ -389,6 +389,8 @@ private:
     Image m_cloudFailedSelectedCGImage;
     QPointer<ZVTextLayer> m_draggedLayer;
     qint32 m_draggedLayerIdx = -1;
+    // The window's level before a drag raised it.
+    qint64 m_windowLevel = 0;
     TrackingAreaPtr m_trackingArea;
     float m_floatOffsetY = 2;
     _ZVPadding m_margin;

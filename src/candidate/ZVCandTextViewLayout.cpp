@@ -17,11 +17,6 @@
 namespace {
 constexpr qint64 kLog = candlog::kTextViewLogType;
 constexpr double kMarkedShowingDuration = 0.07;
-
-QString numberLabel(qint64 number)
-{
-    return QString::number(number) + QLatin1Char('.');
-}
 } // namespace
 
 float ZVCandTextView::s_exPadding = 0;
@@ -144,7 +139,7 @@ Rect ZVCandTextView::candiLayout()
         if ((i == 0 && m_shouldShowSingleUrl) || m_vModeShowType == 2)
             text = c;
         else if (m_vModeShowType == 0)
-            text = numberLabel(i + 1) + c;
+            text = candtext::numberLabel(i + 1) + c;
         const CellMeasure m = measureCell(text, attrs);
         double w = m.w;
         float H = float(m.h) + 1 + P;
@@ -154,7 +149,7 @@ Rect ZVCandTextView::candiLayout()
         // The first rule that matches decides a cell's mark.
         double extra = 0;
         if (a == m_expressionIndex) {
-            const double lw = m_vModeShowType == 0 ? measureCell(numberLabel(i + 1), m_candsAttr).w : 0;
+            const double lw = m_vModeShowType == 0 ? measureCell(candtext::numberLabel(i + 1), m_candsAttr).w : 0;
             w = lw + pictureCandidateWidth(c);
         } else if (i == m_fixingFirstIdx) {
             m_fixingFirstIdx = -1;
@@ -170,7 +165,7 @@ Rect ZVCandTextView::candiLayout()
             int slot = 0;
             if (m_emojiMarkIdxs.contains(qint64(i))) {
                 slot = ++emojiOnPage;
-                const CellMeasure e = measureEmojiCell(numberLabel(i + 1), c, attrs);
+                const CellMeasure e = measureEmojiCell(candtext::numberLabel(i + 1), c, attrs);
                 w = e.w;
                 H = float(e.h) + 1 + P;
             }

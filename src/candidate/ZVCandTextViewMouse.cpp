@@ -153,8 +153,12 @@ void ZVCandTextView::mouseMoved(const MouseEvent &event)
 
 void ZVCandTextView::mouseExited(const MouseEvent &)
 {
-    if (m_mouseResponsible)
-        candiHoverCheckAtPoint(Point());
+    if (!m_mouseResponsible)
+        return;
+    // Coming back to the same cell asks again whether it can be fixed first, whether or not a
+    // tip was open when the pointer left.
+    m_lastHoveredIdx = -1;
+    candiHoverCheckAtPoint(Point());
 }
 
 bool ZVCandTextView::opensTipOnHover(qint32 index)
@@ -286,9 +290,14 @@ void ZVCandTextView::mouseDragged(const MouseEvent &event)
 {
     if (!m_mouseResponsible)
         return ZVShadowView::mouseDragged(event);
+    if (window())
+        m_windowLevel = window()->level();
     const QPointer<ZVTextLayer> cell = updateDraggedCandLayer(convertPointFromView(event.locationInWindow(), nullptr));
     if (!cell)
         return;
+    // The window stays above everything while its candidate is dragged over other windows.
+    if (window())
+        window()->setLevel(Window::kFloatingWindowLevel);
 
     const double scale = window() ? window()->backingScaleFactor() : Screen::mainScreen().backingScaleFactor();
     const Rect cellBounds = cell->bounds();
@@ -311,6 +320,8 @@ void ZVCandTextView::mouseDragged(const MouseEvent &event)
 
 void ZVCandTextView::draggingSessionEnded(const DraggingEnd &end)
 {
+    if (window())
+        window()->setLevel(m_windowLevel);
     const Point drop = end.windowPoint;
     if (!isDragOut(drop))
         return;

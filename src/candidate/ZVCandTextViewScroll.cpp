@@ -30,9 +30,11 @@ constexpr qint64 kLog = candlog::kTextViewLogType;
 constexpr double kShowingDuration = 0.07;
 constexpr double kTipLineHeight = 30;
 
-QString numberLabel(qint64 number)
+// A scroll row holds at most nine cells, whatever the model answers and whatever state the
+// view's flags are in: four rows fill the 36 cell slots.
+qint64 scrollRowLength(qint64 pageSize)
 {
-    return QString::number(number) + QLatin1Char('.');
+    return std::min<qint64>(pageSize, ZVCandTextView::kMaxScrollColumns);
 }
 
 } // namespace
@@ -40,7 +42,7 @@ QString numberLabel(qint64 number)
 Rect ZVCandTextView::scrollCandiLayout()
 {
     ZVCAND_LOG_BEG(kLog);
-    const qint64 p = pageSize();
+    const qint64 p = scrollRowLength(pageSize());
     const qint64 n = candidateCount();
     // A row never runs past the last candidate, also when the visible rows start late.
     qint64 size = std::clamp<qint64>(std::min(p < n ? p : n, n - m_startIndex), 0, p);
@@ -117,7 +119,7 @@ Rect ZVCandTextView::candiLayoutFromStartIndex(qint64 start, qint64 count)
     const qint64 contact = ds->respondsTo(Optional::contactCandidateAbsoluteIndex)
                                ? ds->contactCandidateAbsoluteIndex()
                                : -1;
-    const qint64 p = pageSize();
+    const qint64 p = scrollRowLength(pageSize());
     const float P = 2 * float(fontSize()) * exPaddingPercentH();
     s_exPadding = P;
     const _ZVPadding pad = shadowPadding();
@@ -135,7 +137,7 @@ Rect ZVCandTextView::candiLayoutFromStartIndex(qint64 start, qint64 count)
             break;
         const QString c = candidateAt(cands, a);
         const QVariantMap &attrs = a == sel ? m_onSelectedCandsAttr : m_candsAttr;
-        const CellMeasure m = measureCell(numberLabel(i + 1) + c, attrs);
+        const CellMeasure m = measureCell(candtext::numberLabel(i + 1) + c, attrs);
         double w = m.w;
         float H = float(m.h) + 1 + P;
         const double x = i == 0 ? std::trunc(pad.left) + 3 : std::trunc(prevX + prevWidth);
@@ -151,7 +153,7 @@ Rect ZVCandTextView::candiLayoutFromStartIndex(qint64 start, qint64 count)
         // still move the cells.
         double extra = 0;
         if (a == m_expressionIndex) {
-            w = measureCell(numberLabel(i + 1), m_candsAttr).w + pictureCandidateWidth(c);
+            w = measureCell(candtext::numberLabel(i + 1), m_candsAttr).w + pictureCandidateWidth(c);
         } else if (cellIdx == m_fixingFirstIdx) {
             m_fixingFirstRect.origin = Point{w, H};
             extra = std::trunc(m_fixingFirstRect.size.width + 2);
@@ -164,7 +166,7 @@ Rect ZVCandTextView::candiLayoutFromStartIndex(qint64 start, qint64 count)
             qint64 slot = 0;
             if (emojiCells.contains(a)) {
                 slot = ++m_emojiFetchCount;
-                const CellMeasure e = measureEmojiCell(numberLabel(i + 1), c, attrs);
+                const CellMeasure e = measureEmojiCell(candtext::numberLabel(i + 1), c, attrs);
                 w = e.w;
                 H = float(e.h) + 1 + P;
             }
@@ -329,7 +331,7 @@ void ZVCandTextView::showScrollCandidates()
 {
     ZVCAND_LOG_BEG(kLog);
     const QStringList cands = candidateList();
-    const qint64 p = pageSize();
+    const qint64 p = scrollRowLength(pageSize());
     const qint64 sel = m_dataSource ? m_dataSource->selectedCandIndex() : 0;
     const qint64 first = std::max<qint64>(0, sel - sel % p - visibleRow() * p);
     const QList<qint64> emojiCells = m_dataSource ? m_dataSource->emojiCandidateAbsoluteIndexs() : QList<qint64>();
@@ -347,7 +349,7 @@ void ZVCandTextView::showScrollCandidates()
         const qint64 a = first + i;
         const qint64 column = i % p;
         const QString c = candidateAt(cands, a);
-        const QString text = a == m_expressionIndex ? numberLabel(column + 1) : numberLabel(column + 1) + c;
+        const QString text = a == m_expressionIndex ? candtext::numberLabel(column + 1) : candtext::numberLabel(column + 1) + c;
         const QVariantMap &attrs = a == sel ? m_onSelectedCandsAttr : m_candsAttr;
         AttributedString string(text, attrs);
         float e = 0;

@@ -119,11 +119,11 @@ void ZVCandTextView::showCandidates()
         const QString c = candidateAt(cands, a);
         QString text;
         if (a == m_expressionIndex)
-            text = m_vModeShowType == 2 ? QString() : QString::number(i + 1) + QLatin1Char('.');
+            text = m_vModeShowType == 2 ? QString() : candtext::numberLabel(i + 1);
         else if ((i == 0 && m_shouldShowSingleUrl) || m_vModeShowType == 2)
             text = c;
         else if (m_vModeShowType == 0)
-            text = QString::number(i + 1) + QLatin1Char('.') + c;
+            text = candtext::numberLabel(i + 1) + c;
 
         ZVTextLayer *cell = cellView(i);
         const QVariantMap &attrs = a == sel ? m_onSelectedCandsAttr : m_candsAttr;

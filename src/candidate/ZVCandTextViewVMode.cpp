@@ -25,7 +25,7 @@ QString rowLabel(qint64 showType, qint64 row)
     if (showType == 1)
         return QString(QChar(char16_t(u'a' + row))) + QLatin1Char('.');
     if (showType == 0)
-        return QString::number(row + 1) + QLatin1Char('.');
+        return candtext::numberLabel(row + 1);
     return QString();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Font.h"
+#include "GuardedPointer.h"
 
 #include <QList>
 #include <QString>
@@ -14,7 +15,7 @@
 // relies on when an implementor lacks it (false, 0, -1 for an index, an empty list, no text,
 // nothing for a telling). A sender that keeps a fallback of its own asks respondsTo() first, so
 // an implementor that answers an optional question says so there too.
-class ZVCandidateDataSourceProtocol
+class ZVCandidateDataSourceProtocol : public Guarded
 {
 public:
     // The optional questions, for respondsTo().
@@ -57,6 +58,8 @@ public:
         setIgnoreBtnClickCountByDefaultTip,
         setAuthBtnClickCountByPuncTip,
         setIgnoreBtnClickCountByPuncTip,
+        hasPreviousPage,
+        hasNextPage,
     };
 
     virtual ~ZVCandidateDataSourceProtocol() = default;
@@ -139,4 +142,8 @@ public:
     virtual void setIgnoreBtnClickCountByDefaultTip() {}
     virtual void setAuthBtnClickCountByPuncTip() {}
     virtual void setIgnoreBtnClickCountByPuncTip() {}
+    // Whether a page lies before or after the one shown, without turning (pageUp() and
+    // pageDown() turn). The window asks them to show its page buttons when it is captured.
+    virtual bool hasPreviousPage() { return false; }
+    virtual bool hasNextPage() { return false; }
 };

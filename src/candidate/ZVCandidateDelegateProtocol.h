@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Geometry.h"
+#include "GuardedPointer.h"
 
 #include <QtGlobal>
 
 // What the candidate text view and the common tip bar tell the window that owns them. Main
 // thread only. Required tellings are pure virtual; the optional ones do nothing, answer the
 // zero rect or false unless the implementor provides them (and says so in respondsTo()).
-class ZVCandidateDelegateProtocol
+class ZVCandidateDelegateProtocol : public Guarded
 {
 public:
     enum class Optional {

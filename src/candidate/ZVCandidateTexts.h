@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Font.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +10,19 @@ namespace candtext {
 
 inline const QString kTipFontName = QStringLiteral("PingFangSC-Regular");
 inline const QString kEmojiFontName = QStringLiteral("Apple Color Emoji");
+
+// The tips' font of a size: "PingFangSC-Regular", else the system font.
+inline Font tipFont(double size)
+{
+    const Font font = Font::named(kTipFontName, size);
+    return font.isNull() ? Font::systemFont(size) : font;
+}
+
+// A candidate's number label: "1.", "2.", ...
+inline QString numberLabel(qint64 number)
+{
+    return QString::number(number) + QLatin1Char('.');
+}
 
 // Candidate text view.
 inline const QString kMoreWebMail = QStringLiteral("更多网址、邮箱(分号)");

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Geometry.h"
+#include "GuardedPointer.h"
 
 #include <QtGlobal>
 
 // What the candidate window view tells the object that created it. Main thread only. The one
 // required telling is pure virtual; the optional ones do nothing or answer the zero rect unless
 // the implementor provides them (and says so in respondsTo(), which the window asks first).
-class ZVCandidateUIDelegateProtocal
+class ZVCandidateUIDelegateProtocal : public Guarded
 {
 public:
     enum class Optional {

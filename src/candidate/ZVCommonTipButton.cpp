@@ -17,12 +17,9 @@ ZVCommonTipButton::ZVCommonTipButton(const Rect &frame)
 
 void ZVCommonTipButton::initSetting()
 {
-    Font font = Font::named(candtext::kTipFontName, kTitleFontSize);
-    if (font.isNull())
-        font = Font::systemFont(kTitleFontSize);
     m_titleAttrDict = {
         {TextAttributes::foregroundColor, QVariant::fromValue(Color::white())},
-        {TextAttributes::font, QVariant::fromValue(font)},
+        {TextAttributes::font, QVariant::fromValue(candtext::tipFont(kTitleFontSize))},
     };
 }
 

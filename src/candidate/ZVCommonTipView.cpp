@@ -1,7 +1,6 @@
 #include "ZVCommonTipView.h"
 
 #include "AttributedString.h"
-#include "BitmapContext.h"
 #include "GraphicsContext.h"
 #include "TextAttributes.h"
 #include "ZVAppImages.h"
@@ -9,7 +8,6 @@
 #include "ZVCandidateRunLog.h"
 #include "ZVCandidateTexts.h"
 #include "ZVCommonTipButton.h"
-#include "ZVInputMethodUtils.h"
 
 #include <cmath>
 
@@ -30,12 +28,9 @@ void ZVCommonTipView::initSetting()
     ZVCAND_LOG_BEG(kLog);
     m_title = QString();
     m_selfH = kHeight;
-    Font font = Font::named(candtext::kTipFontName, kTitleFontSize);
-    if (font.isNull())
-        font = Font::systemFont(kTitleFontSize);
     m_titleAttrDict = {
         {TextAttributes::foregroundColor, QVariant::fromValue(Color::calibratedRGB(0, 0, 0, 1))},
-        {TextAttributes::font, QVariant::fromValue(font)},
+        {TextAttributes::font, QVariant::fromValue(candtext::tipFont(kTitleFontSize))},
     };
     m_titlePos = Point{64, 0};
 
@@ -223,14 +218,7 @@ Size ZVCommonTipView::getTextVisibleSize(const QString &text, const Font &font)
 Image ZVCommonTipView::imageByName(const QString &name)
 {
     ZVCAND_LOG_VALUE(kLog, "name", name);
-    const Image shipped = ZVAppImages::imageNamed(name);
-    if (!shipped.isNull())
-        return shipped;
-    // Only a plain picture name reaches into the input method's folder.
-    const QString bundle = GetInputMethodBundlePath();
-    if (bundle.isEmpty() || name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".."))
-        return Image();
-    return Image::fromFile(bundle + QStringLiteral("/Contents/Resources/") + name + QStringLiteral(".tiff"));
+    return ZVAppImages::imageByName(name);
 }
 
 Image ZVCommonTipView::copyByImage(const Image &image) const
@@ -242,18 +230,5 @@ Image ZVCommonTipView::copyByImage(const Image &image) const
 
 Image ZVCommonTipView::copyFilterCGImage(const Image &image, const Color &color)
 {
-    if (image.isNull())
-        return Image();
-    const int w = image.pixelsWide();
-    const int h = image.pixelsHigh();
-    BitmapContext bitmap(w, h, BitmapContext::Format::PremultipliedRGBA);
-    const Rect all(0, 0, w, h);
-    bitmap.saveGState();
-    bitmap.clipToMask(all, image);
-    bitmap.setFillColor(color);
-    bitmap.fillRect(all);
-    bitmap.restoreGState();
-    Image tinted = bitmap.image();
-    tinted.setSize(image.size());
-    return tinted;
+    return ZVAppImages::copyFilterCGImage(image, color);
 }

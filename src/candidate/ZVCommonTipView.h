@@ -4,20 +4,20 @@
 #include "Font.h"
 #include "Image.h"
 #include "View.h"
+#include "ZVCandidateDelegateProtocol.h"
 
 #include <QString>
 #include <QVariantMap>
 
 #include <optional>
 
-class ZVCandidateDelegateProtocol;
 class ZVCommonTipButton;
 
 // The common tip bar of the candidate window: a title followed by two picture buttons, the
 // other button ("oldVer") and the action button ("newVer"), 30 points high. The Mac layout
 // engine sets its colours and lays it out from a left offset; a click of a button is told to
-// the delegate (1 the action button, 2 the other button). The delegate is not owned: whoever
-// sets it keeps it alive while the bar uses it, or sets it back to null.
+// the delegate (1 the action button, 2 the other button). The delegate is not owned; once it is
+// destroyed the bar sees none.
 class ZVCommonTipView : public View
 {
     Q_OBJECT
@@ -60,12 +60,13 @@ public:
     // The size of `text` in `font` alone.
     static Size getTextVisibleSize(const QString &text, const Font &font);
     // A picture the application ships, else the installed input method's
-    // "Contents/Resources/NAME.tiff"; null when neither exists.
+    // "Contents/Resources/NAME.tiff" for a plain name; null when neither exists
+    // (ZVAppImages::imageByName).
     static Image imageByName(const QString &name);
     // The picture as it is, or silhouetted in selectedCandiColor() when that is set.
     Image copyByImage(const Image &image) const;
     // A new picture of the same pixel (and point) size: the picture's shape filled with the
-    // colour.
+    // colour (ZVAppImages::copyFilterCGImage).
     static Image copyFilterCGImage(const Image &image, const Color &color);
 
     ZVCommonTipButton *otherButton() const { return m_otherButton; }
@@ -110,7 +111,7 @@ private:
     ZVCommonTipButton *m_actionButton = nullptr;
     float m_selfH = kHeight;
     float m_offsetX = 0;
-    ZVCandidateDelegateProtocol *m_delegate = nullptr;
+    GuardedPointer<ZVCandidateDelegateProtocol> m_delegate;
     bool m_needCount = false;
     qint64 m_tipType = 0;
 };

@@ -46,9 +46,7 @@ void ZVModeTipView::setup()
 {
     ZVCAND_LOG_BEG(kLog);
     m_fontSize = 12;
-    Font font = Font::named(candtext::kTipFontName, m_fontSize);
-    if (font.isNull())
-        font = Font::systemFont(m_fontSize);
+    const Font font = candtext::tipFont(m_fontSize);
     ZVCAND_LOG_VALUE(kLog, "fontName", font.fontName());
     ZVCAND_LOG_VALUE(kLog, "fontSize", m_fontSize);
     m_candsAttr = style(font, tipGrey());

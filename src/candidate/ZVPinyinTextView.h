@@ -4,18 +4,17 @@
 #include "Color.h"
 #include "Font.h"
 #include "View.h"
+#include "ZVCandidateDataSourceProtocol.h"
 
 #include <QString>
 #include <QVariantMap>
 
 #include <optional>
 
-class ZVCandidateDataSourceProtocol;
-
 // The composition line of the candidate window: the pinyin typed so far, with a one-point
 // caret at the cursor position. Text and caret come from the data source, font and colour from
-// the layout engines. The data source is not owned: whoever sets it keeps it alive while the
-// view uses it, or sets it back to null.
+// the layout engines. The data source is not owned; once it is destroyed the view sees
+// none.
 class ZVPinyinTextView : public View
 {
     Q_OBJECT
@@ -70,5 +69,5 @@ private:
     qint64 m_type = 0;
     Rect m_layoutRect;
     qint64 m_cursorLocation = 0;
-    ZVCandidateDataSourceProtocol *m_dataSource = nullptr;
+    GuardedPointer<ZVCandidateDataSourceProtocol> m_dataSource;
 };

@@ -2,11 +2,11 @@
 
 #include "GraphicsContext.h"
 #include "PushButton.h"
+#include "ScreenScale.h"
 #include "TextAttributes.h"
 #include "ZVCandTextView.h"
 #include "ZVCandidateRunLog.h"
 #include "ZVCandidateTexts.h"
-#include "ZVScreenScale.h"
 
 #include <cmath>
 
@@ -14,12 +14,6 @@ namespace {
 
 constexpr qint64 kLog = candlog::kScrollTipLogType;
 constexpr double kBarHeight = 30;
-
-Font tipFont(double size)
-{
-    const Font f = Font::named(candtext::kTipFontName, size);
-    return f.isNull() ? Font::systemFont(size) : f;
-}
 
 } // namespace
 
@@ -38,8 +32,8 @@ void ZVScrollTipView::setup()
     m_newVerBtn->setAction([this] { useScrollMode(); });
     addSubview(m_oldVerBtn);
     addSubview(m_newVerBtn);
-    m_isRetina = zvscreen::isRetina();
-    ZVCAND_LOG_VALUE(kLog, "scaleFactor", zvscreen::cachedScaleFactor());
+    m_isRetina = ScreenScale::shared().isRetina();
+    ZVCAND_LOG_VALUE(kLog, "scaleFactor", ScreenScale::shared().factor());
 }
 
 void ZVScrollTipView::setSkinColor(const Color &color)
@@ -66,7 +60,7 @@ Size ZVScrollTipView::buttonSize() const
 
 QVariantMap ZVScrollTipView::labelAttributes(const Color &color) const
 {
-    return {{TextAttributes::font, QVariant::fromValue(tipFont(10))},
+    return {{TextAttributes::font, QVariant::fromValue(candtext::tipFont(10))},
             {TextAttributes::foregroundColor, QVariant::fromValue(color)}};
 }
 
@@ -76,7 +70,7 @@ float ZVScrollTipView::calcMaxWidthWithWidth(float width, float height, float of
     ZVCAND_LOG_VALUE(kLog, "height", height);
     m_offsetX = std::trunc(offsetX);
     ZVCAND_LOG_VALUE(kLog, "offsetX", m_offsetX);
-    m_tipAttr.insert(TextAttributes::font, QVariant::fromValue(tipFont(14)));
+    m_tipAttr.insert(TextAttributes::font, QVariant::fromValue(candtext::tipFont(14)));
     m_tipAttr.insert(TextAttributes::foregroundColor, QVariant::fromValue(selectedColor()));
     m_tipStr = AttributedString(candtext::kScrollTip, m_tipAttr);
     const float w = float(buttonSize().width);

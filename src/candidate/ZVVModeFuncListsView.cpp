@@ -1,17 +1,16 @@
 #include "ZVVModeFuncListsView.h"
 
 #include "AttributedString.h"
+#include "BuiltinPictures.h"
 #include "GraphicsContext.h"
 #include "ImagePushButton.h"
+#include "ScreenScale.h"
 #include "TextAttributes.h"
 #include "TextField.h"
 #include "Window.h"
 #include "WindowHost.h"
 #include "ZVCandidateTexts.h"
 #include "ZVDrawingUtils.h"
-#include "ZVScreenScale.h"
-
-#include <QHash>
 
 #include <cmath>
 
@@ -21,33 +20,28 @@ constexpr double kHeaderRowHeight = 27;
 constexpr double kRowHeight = 19;
 const double kColumnWidths[ZVVModeFuncListsView::kColumns] = {100, 54, 100, 54};
 
-Font tipFont(double size)
+builtinpictures::Artwork closeCross(const Color &color)
 {
-    const Font font = Font::named(candtext::kTipFontName, size);
-    return font.isNull() ? Font::systemFont(size) : font;
+    return {Size{12, 12}, [color](GraphicsContext &gc) {
+                gc.setStrokeColor(color);
+                gc.setLineWidth(1.5);
+                gc.strokeLine(Point{2.5, 2.5}, Point{9.5, 9.5});
+                gc.strokeLine(Point{2.5, 9.5}, Point{9.5, 2.5});
+            }};
 }
 
-Image drawPicture(const QString &name)
+bool registerArtwork()
 {
-    const double scale = zvscreen::isRetina() ? 2 : 1;
-    if (name == QLatin1String("funcListsBg")) {
-        // A white card with a light edge; its corners are the 10-point parts of the nine.
-        return Image::drawn(Size{30, 30}, scale, [](GraphicsContext &gc) {
-            gc.setFillColor(Color::deviceRGB(0.86, 0.86, 0.87, 1));
-            gc.fillRoundedRect(Rect(0, 0, 30, 30), 6, 6);
-            gc.setFillColor(Color::white());
-            gc.fillRoundedRect(Rect(1, 1, 28, 28), 5, 5);
-        });
-    }
-    const bool pressed = name == QLatin1String("funcListsCloseClick");
-    if (!pressed && name != QLatin1String("funcListsCloseNormal"))
-        return Image();
-    return Image::drawn(Size{12, 12}, scale, [pressed](GraphicsContext &gc) {
-        gc.setStrokeColor(pressed ? Color::deviceRGB(0.2, 0.2, 0.2, 1) : Color::deviceRGB(0.6, 0.6, 0.6, 1));
-        gc.setLineWidth(1.5);
-        gc.strokeLine(Point{2.5, 2.5}, Point{9.5, 9.5});
-        gc.strokeLine(Point{2.5, 9.5}, Point{9.5, 2.5});
-    });
+    // A white card with a light edge; its corners are the 10-point parts of the nine.
+    builtinpictures::add(QStringLiteral("funcListsBg"), {Size{30, 30}, [](GraphicsContext &gc) {
+                             gc.setFillColor(Color::deviceRGB(0.86, 0.86, 0.87, 1));
+                             gc.fillRoundedRect(Rect(0, 0, 30, 30), 6, 6);
+                             gc.setFillColor(Color::white());
+                             gc.fillRoundedRect(Rect(1, 1, 28, 28), 5, 5);
+                         }});
+    builtinpictures::add(QStringLiteral("funcListsCloseNormal"), closeCross(Color::deviceRGB(0.6, 0.6, 0.6, 1)));
+    builtinpictures::add(QStringLiteral("funcListsCloseClick"), closeCross(Color::deviceRGB(0.2, 0.2, 0.2, 1)));
+    return true;
 }
 
 } // namespace
@@ -187,14 +181,9 @@ Color ZVVModeFuncListsView::gridColor()
 
 Image ZVVModeFuncListsView::imageNamed(const QString &name)
 {
-    static QHash<QString, Image> drawn;
-    const auto found = drawn.constFind(name);
-    if (found != drawn.constEnd())
-        return *found;
-    const Image picture = drawPicture(name);
-    if (!picture.isNull())
-        drawn.insert(name, picture);
-    return picture;
+    static const bool registered = registerArtwork();
+    Q_UNUSED(registered);
+    return builtinpictures::imageNamed(name, ScreenScale::shared().pictureScale());
 }
 
 void ZVVModeFuncListsView::setup()
@@ -211,7 +200,7 @@ void ZVVModeFuncListsView::setup()
     m_funcListsField = new TextField();
     m_funcListsField->setAttributedStringValue(AttributedString(
         candtext::kFuncListsTitle,
-        {{TextAttributes::font, QVariant::fromValue(tipFont(15))},
+        {{TextAttributes::font, QVariant::fromValue(candtext::tipFont(15))},
          {TextAttributes::foregroundColor, QVariant::fromValue(Color::deviceRGB(0.2, 0.2, 0.2, 1))}}));
     m_funcListsField->sizeToFit();
     addSubview(m_funcListsField);
@@ -253,7 +242,7 @@ View *ZVVModeFuncListsView::viewForTableColumn(const QString &identifier, int ro
                                                                              : QStringLiteral("NULL");
     const bool header = row == 0;
     const QVariantMap attributes = {
-        {TextAttributes::font, QVariant::fromValue(tipFont(header ? 12 : 11))},
+        {TextAttributes::font, QVariant::fromValue(candtext::tipFont(header ? 12 : 11))},
         {TextAttributes::foregroundColor, QVariant::fromValue(Color::deviceRGB(0.4, 0.4, 0.4, 1))},
         {TextAttributes::paragraphAlignment, QVariant::fromValue(TextAlignment::Center)},
         {TextAttributes::baselineOffset, header ? 1.0 : 2.0},

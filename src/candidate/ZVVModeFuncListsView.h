@@ -94,8 +94,9 @@ public:
 
     // The grey of the grid lines.
     static Color gridColor();
-    // The pictures the window ships: "funcListsBg", "funcListsCloseNormal",
-    // "funcListsCloseClick"; null for any other name.
+    // The pictures the window ships, "funcListsBg", "funcListsCloseNormal" and
+    // "funcListsCloseClick" (registered with the built-in pictures on first use), at the
+    // candidate window's scale; null for a name nobody registered.
     static Image imageNamed(const QString &name);
 
 private:

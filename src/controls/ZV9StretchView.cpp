@@ -1,6 +1,7 @@
 #include "ZV9StretchView.h"
 
 #include "GraphicsContext.h"
+#include "ZVControlColors.h"
 #include "ZVControlPictures.h"
 #include "ZVImageView.h"
 #include "ZVPictureButton.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-Color rgb(int r, int g, int b) { return Color::deviceRGB(r / 255.0, g / 255.0, b / 255.0); }
-
 bool isResonable(double distance)
 {
     return std::abs(int(distance)) < 2;
@@ -33,7 +32,7 @@ ZV9StretchView::ZV9StretchView(QWidget *parent) : ZVBindableView(parent)
     m_playView = new ZVImageView(this);
     // The play view covers the editor completely.
     QPalette palette = m_playView->palette();
-    palette.setColor(QPalette::Window, QColor(35, 37, 38));
+    palette.setColor(QPalette::Window, controlcolors::backdrop().toQColor());
     m_playView->setPalette(palette);
     m_playView->setAutoFillBackground(true);
     m_playTimer = new QTimer(this);
@@ -57,9 +56,9 @@ ZV9StretchView::ZV9StretchView(QWidget *parent) : ZVBindableView(parent)
 Image ZV9StretchView::backgroundImage()
 {
     static const Image tile = Image::drawn(Size{4, 4}, 1, [](GraphicsContext &gc) {
-        gc.setFillColor(rgb(86, 90, 99));
+        gc.setFillColor(controlcolors::rgb255(86, 90, 99));
         gc.fillRect(Rect(0, 0, 4, 4));
-        gc.setFillColor(rgb(45, 47, 52));
+        gc.setFillColor(controlcolors::rgb255(45, 47, 52));
         gc.fillRect(Rect(3, 1, 1, 1));
     });
     return tile;
@@ -301,18 +300,18 @@ void ZV9StretchView::paintEvent(QPaintEvent *)
         gc.drawImage(m_legalImage, Rect(origin.x, origin.y, legal.width, legal.height));
     }
     const auto lineColour = [this](int line, const Color &normal) {
-        return m_hoveredLine == line ? rgb(255, 25, 140) : normal;
+        return m_hoveredLine == line ? controlcolors::rgb255(255, 25, 140) : normal;
     };
     gc.setLineWidth(1);
     for (const auto &[line, offset] : {std::pair{int(Lower), m_lower}, std::pair{int(Upper), m_upper}}) {
-        gc.setStrokeColor(lineColour(line, rgb(40, 220, 175)));
+        gc.setStrokeColor(lineColour(line, controlcolors::rgb255(40, 220, 175)));
         gc.strokeLine(Point{0, origin.y + offset}, Point{W, origin.y + offset});
     }
     for (const auto &[line, offset] : {std::pair{int(Left), m_left}, std::pair{int(Right), m_right}}) {
-        gc.setStrokeColor(lineColour(line, rgb(220, 175, 40)));
+        gc.setStrokeColor(lineColour(line, controlcolors::rgb255(220, 175, 40)));
         gc.strokeLine(Point{origin.x + offset, 0}, Point{origin.x + offset, H});
     }
-    gc.setStrokeColor(rgb(4, 4, 4));
+    gc.setStrokeColor(controlcolors::rgb255(4, 4, 4));
     gc.setLineWidth(2);
     gc.strokeRect(Rect(0, 0, W, H));
 }

@@ -1,12 +1,11 @@
 #include "ZVAttrStrView.h"
 
+#include "ZVAttrStrLayout.h"
 #include "ZVYUp.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
-
-#include <algorithm>
 
 ZVAttrStrView::ZVAttrStrView(QWidget *parent) : QWidget(parent) {}
 
@@ -21,15 +20,7 @@ void ZVAttrStrView::setAttrString(const AttributedString &title, const std::opti
     if (subChanged)
         m_attrSubString = sub;
 
-    const Size a = m_attrString.size();
-    Size size = a;
-    if (m_attrSubString) {
-        const Size s = m_attrSubString->size();
-        const double ox = m_subStrOffset.x;
-        const double oy = m_subStrOffset.y;
-        size.width = ox > 0 ? std::max(a.width, s.width + ox) : std::max(a.width - ox, s.width);
-        size.height = a.height + s.height + oy;
-    }
+    const Size size = ZVAttrStrLayout::of(m_attrString, m_attrSubString).size;
     const Rect old = yup::frameOf(this);
     Rect frame(0, 0, size.width, size.height);
     if (old.size.width != 0 || old.size.height != 0)
@@ -42,20 +33,7 @@ void ZVAttrStrView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     yup::Context gc(&painter, this);
-    if (!m_attrSubString) {
-        m_attrString.drawAtPoint(gc, Point{0, 0});
-        return;
-    }
-    const double sh = m_attrSubString->size().height;
-    const double ox = m_subStrOffset.x;
-    const double oy = m_subStrOffset.y;
-    if (ox > 0) {
-        m_attrString.drawAtPoint(gc, Point{0, sh + oy});
-        m_attrSubString->drawAtPoint(gc, Point{ox, 0});
-    } else {
-        m_attrString.drawAtPoint(gc, Point{-ox, sh + oy});
-        m_attrSubString->drawAtPoint(gc, Point{0, 0});
-    }
+    ZVAttrStrLayout::of(m_attrString, m_attrSubString).draw(gc, Point{0, 0}, m_attrString, m_attrSubString);
 }
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <optional>
 
-// A title above a content text (the notification previews): both left-aligned, the content at
-// the bottom and the title 3 points above it. The view sizes itself to the two texts and keeps
+// A title above a content text (the notification previews), laid out by ZVAttrStrLayout: both
+// left-aligned, the content at the bottom and the title 3 points above it. The view sizes itself to the two texts and keeps
 // its top edge when it does.
 class ZVAttrStrView : public QWidget
 {
@@ -32,6 +32,5 @@ protected:
 private:
     AttributedString m_attrString;
     std::optional<AttributedString> m_attrSubString;
-    Point m_subStrOffset{0, 3};
     bool m_isSelected = false;
 };

@@ -3,6 +3,7 @@
 #include "ZVColorHelper.h"
 #include "ZVColorPickerMenuView.h"
 #include "ZVColorStringFormatter.h"
+#include "ZVControlColors.h"
 #include "ZVControlPictures.h"
 #include "ZVImageView.h"
 #include "ZVPictureButton.h"
@@ -67,11 +68,7 @@ ZVColorPickerView::ZVColorPickerView(QWidget *parent) : ZVBindableView(parent)
 
     m_inputTextField = new QLineEdit(m_outerTextField);
     m_inputTextField->setFrame(false);
-    m_inputTextField->setAttribute(Qt::WA_MacShowFocusRect, false);
-    QPalette palette = m_inputTextField->palette();
-    palette.setColor(QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::Text, Qt::white);
-    m_inputTextField->setPalette(palette);
+    controlcolors::makeDark(m_inputTextField);
     m_inputTextField->setFont(m_outerTextField->font());
     m_inputTextField->setValidator(new ZVColorStringFormatter(m_inputTextField));
     connect(m_inputTextField, &QLineEdit::editingFinished, this,

@@ -1,16 +1,11 @@
 #include "ZVComboBox.h"
 
 #include "AttributedString.h"
+#include "ZVControlColors.h"
 #include "ZVControlPictures.h"
 #include "ZVYUp.h"
 
 #include <QPainter>
-
-namespace {
-
-Color grey255(int r, int g, int b) { return Color::deviceRGB(r / 255.0, g / 255.0, b / 255.0); }
-
-} // namespace
 
 ZVComboBox::ZVComboBox(QWidget *parent) : QComboBox(parent)
 {
@@ -24,11 +19,11 @@ void ZVComboBox::paintEvent(QPaintEvent *)
     const double W = width();
     const double H = height();
     const Rect B(0, 0, W, H - 1);
-    gc.setFillColor(grey255(17, 18, 19));
+    gc.setFillColor(controlcolors::bezelBody());
     gc.fillRoundedRect(B, 3, 3);
-    gc.setFillColor(grey255(101, 105, 113));
+    gc.setFillColor(controlcolors::bezelRing());
     gc.fillRoundedRect(insetRect(B, 1, 1), 1, 1);
-    gc.setFillColor(grey255(86, 90, 99));
+    gc.setFillColor(controlcolors::bezelFace());
     gc.fillRect(insetRect(B, 2, 2));
 
     const Image push = controlpictures::imageNamed(QStringLiteral("stretch_push"));
@@ -36,7 +31,8 @@ void ZVComboBox::paintEvent(QPaintEvent *)
     gc.drawImage(push, Rect(W - H + (H - p.width) * 0.5 + 1, (H - p.height) * 0.5, p.width, p.height));
 
     // "Artril" is not installed anywhere we run; the text then takes the default font.
-    QVariantMap attributes{{TextAttributes::foregroundColor, QVariant::fromValue(grey255(232, 232, 234))}};
+    QVariantMap attributes{
+        {TextAttributes::foregroundColor, QVariant::fromValue(controlcolors::rgb255(232, 232, 234))}};
     const Font font = Font::named(QStringLiteral("Artril"), 11);
     if (!font.isNull())
         attributes.insert(TextAttributes::font, QVariant::fromValue(font));

@@ -1,12 +1,12 @@
 #include "ZVControlPictures.h"
 
+#include "ApplicationResources.h"
+#include "BuiltinPictures.h"
 #include "GraphicsContext.h"
 #include "Path.h"
-
-#include "ApplicationResources.h"
+#include "ZVControlColors.h"
 
 #include <QFileInfo>
-#include <QHash>
 
 #include <functional>
 
@@ -14,11 +14,12 @@ namespace controlpictures {
 
 namespace {
 
-Color rgb(int r, int g, int b, double a = 1.0) { return Color::deviceRGB(r / 255.0, g / 255.0, b / 255.0, a); }
+// The controls' pictures are drawn at two pixels per point, sharp on every screen.
+constexpr double kScale = 2.0;
 
-Image draw(double w, double h, const std::function<void(GraphicsContext &)> &body)
+builtinpictures::Artwork art(double w, double h, std::function<void(GraphicsContext &)> body)
 {
-    return Image::drawn(Size{w, h}, 2.0, body);
+    return {Size{w, h}, std::move(body)};
 }
 
 void triangle(GraphicsContext &gc, Point a, Point b, Point c, const Color &color)
@@ -38,9 +39,9 @@ void bar(GraphicsContext &gc, const Rect &r, const Color &color)
     gc.fillRect(r);
 }
 
-Image plusMinus(bool plus, const Color &color)
+builtinpictures::Artwork plusMinus(bool plus, const Color &color)
 {
-    return draw(18, 10, [=](GraphicsContext &gc) {
+    return art(18, 10, [=](GraphicsContext &gc) {
         bar(gc, Rect(6, 4.5, 6, 1), color);
         if (plus)
             bar(gc, Rect(8.5, 2, 1, 6), color);
@@ -48,9 +49,9 @@ Image plusMinus(bool plus, const Color &color)
 }
 
 // A padlock: shackle and body; `open` lifts the shackle off one side.
-Image lock(const Color &color, bool open)
+builtinpictures::Artwork lock(const Color &color, bool open)
 {
-    return draw(25, 15, [=](GraphicsContext &gc) {
+    return art(25, 15, [=](GraphicsContext &gc) {
         gc.setFillColor(color);
         gc.fillRoundedRect(Rect(7.5, 1, 10, 8), 1.5, 1.5);
         gc.setStrokeColor(color);
@@ -62,17 +63,17 @@ Image lock(const Color &color, bool open)
         shackle.arc(Point{12.5, 11 + lift}, 3, 180, 0, true);
         shackle.lineTo(Point{15.5, open ? 11.0 : 9.0});
         gc.strokePath(shackle);
-        gc.setFillColor(rgb(35, 37, 38));
+        gc.setFillColor(controlcolors::rgb255(35, 37, 38));
         gc.fillRect(Rect(12, 3.5, 1, 3));
     });
 }
 
-Image checkbox(bool selected)
+builtinpictures::Artwork checkbox(bool selected)
 {
-    return draw(16, 16, [=](GraphicsContext &gc) {
-        gc.setFillColor(rgb(33, 35, 36));
+    return art(16, 16, [=](GraphicsContext &gc) {
+        gc.setFillColor(controlcolors::rgb255(33, 35, 36));
         gc.fillRoundedRect(Rect(1, 1, 14, 14), 3, 3);
-        gc.setFillColor(selected ? rgb(46, 148, 240) : rgb(86, 90, 99));
+        gc.setFillColor(selected ? controlcolors::rgb255(46, 148, 240) : controlcolors::rgb255(86, 90, 99));
         gc.fillRoundedRect(Rect(2, 2, 12, 12), 2, 2);
         if (selected) {
             Path tick;
@@ -87,12 +88,12 @@ Image checkbox(bool selected)
 }
 
 // The stretch editor's mode buttons: a play triangle or a pencil-like edit mark.
-Image modeButton(bool play, bool active)
+builtinpictures::Artwork modeButton(bool play, bool active)
 {
-    return draw(26, 26, [=](GraphicsContext &gc) {
-        gc.setFillColor(active ? rgb(46, 148, 240) : rgb(63, 66, 71));
+    return art(26, 26, [=](GraphicsContext &gc) {
+        gc.setFillColor(active ? controlcolors::rgb255(46, 148, 240) : controlcolors::rgb255(63, 66, 71));
         gc.fillRoundedRect(Rect(0, 0, 26, 26), 4, 4);
-        const Color mark = active ? Color::white() : rgb(200, 202, 206);
+        const Color mark = active ? Color::white() : controlcolors::rgb255(200, 202, 206);
         if (play) {
             triangle(gc, Point{10, 7}, Point{10, 19}, Point{19, 13}, mark);
         } else {
@@ -107,77 +108,60 @@ Image modeButton(bool play, bool active)
     });
 }
 
-Image makeNamed(const QString &name)
+void registerPictures()
 {
-    if (name == QLatin1String("noti_dropdown_normal")) {
-        return draw(18, 22, [](GraphicsContext &gc) {
-            gc.setFillColor(rgb(33, 35, 36));
-            gc.fillRoundedRect(Rect(0, 1, 18, 21), 3, 3);
-            gc.setFillColor(rgb(86, 90, 99));
-            gc.fillRoundedRect(Rect(1, 2, 16, 19), 2, 2);
-            triangle(gc, Point{5, 13.5}, Point{13, 13.5}, Point{9, 8.5}, rgb(232, 232, 234));
-        });
-    }
-    if (name == QLatin1String("noti_add_normal"))
-        return plusMinus(true, rgb(232, 232, 234));
-    if (name == QLatin1String("noti_minus_normal"))
-        return plusMinus(false, rgb(232, 232, 234));
-    if (name == QLatin1String("noti_add_noalble"))
-        return plusMinus(true, rgb(110, 113, 120));
-    if (name == QLatin1String("noti_minus_noable"))
-        return plusMinus(false, rgb(110, 113, 120));
-    if (name == QLatin1String("stretch_push")) {
-        return draw(8, 12, [](GraphicsContext &gc) {
-            triangle(gc, Point{0.5, 7}, Point{7.5, 7}, Point{4, 11}, rgb(232, 232, 234));
-            triangle(gc, Point{0.5, 5}, Point{7.5, 5}, Point{4, 1}, rgb(232, 232, 234));
-        });
-    }
-    if (name == QLatin1String("noti_checkbox_unselected"))
-        return checkbox(false);
-    if (name == QLatin1String("noti_checkbox_selected"))
-        return checkbox(true);
-    if (name == QLatin1String("drag_drop_add")) {
-        return draw(20, 20, [](GraphicsContext &gc) {
-            gc.setFillColor(rgb(241, 241, 241, 0.35));
-            gc.fillRoundedRect(Rect(0, 0, 20, 20), 10, 10);
-            bar(gc, Rect(5, 9.25, 10, 1.5), rgb(241, 241, 241));
-            bar(gc, Rect(9.25, 5, 1.5, 10), rgb(241, 241, 241));
-        });
-    }
-    if (name == QLatin1String("drag_drop_bg")) {
-        return draw(60, 60, [](GraphicsContext &gc) {
-            gc.setFillColor(rgb(63, 66, 71));
-            gc.fillRoundedRect(Rect(0, 0, 60, 60), 5, 5);
-            gc.setFillColor(rgb(46, 48, 49));
-            gc.fillRoundedRect(Rect(1, 1, 58, 58), 4, 4);
-        });
-    }
-    if (name == QLatin1String("imageNotImportLock"))
-        return lock(rgb(107, 109, 111), true);
-    if (name == QLatin1String("misMatchLock"))
-        return lock(rgb(230, 165, 64), true);
-    if (name == QLatin1String("matchLock"))
-        return lock(rgb(90, 190, 110), false);
-    if (name == QLatin1String("9stretch_play_active"))
-        return modeButton(true, true);
-    if (name == QLatin1String("9stretch_play_normal"))
-        return modeButton(true, false);
-    if (name == QLatin1String("9stretch_edit_active"))
-        return modeButton(false, true);
-    if (name == QLatin1String("9stretch_edit_normal"))
-        return modeButton(false, false);
-    return Image();
+    static const bool registered = [] {
+        const std::pair<const char *, builtinpictures::Artwork> table[] = {
+            {"noti_dropdown_normal", art(18, 22, [](GraphicsContext &gc) {
+                gc.setFillColor(controlcolors::rgb255(33, 35, 36));
+                gc.fillRoundedRect(Rect(0, 1, 18, 21), 3, 3);
+                gc.setFillColor(controlcolors::rgb255(86, 90, 99));
+                gc.fillRoundedRect(Rect(1, 2, 16, 19), 2, 2);
+                triangle(gc, Point{5, 13.5}, Point{13, 13.5}, Point{9, 8.5}, controlcolors::rgb255(232, 232, 234));
+            })},
+            {"noti_add_normal", plusMinus(true, controlcolors::rgb255(232, 232, 234))},
+            {"noti_minus_normal", plusMinus(false, controlcolors::rgb255(232, 232, 234))},
+            {"noti_add_noalble", plusMinus(true, controlcolors::rgb255(110, 113, 120))},
+            {"noti_minus_noable", plusMinus(false, controlcolors::rgb255(110, 113, 120))},
+            {"stretch_push", art(8, 12, [](GraphicsContext &gc) {
+                triangle(gc, Point{0.5, 7}, Point{7.5, 7}, Point{4, 11}, controlcolors::rgb255(232, 232, 234));
+                triangle(gc, Point{0.5, 5}, Point{7.5, 5}, Point{4, 1}, controlcolors::rgb255(232, 232, 234));
+            })},
+            {"noti_checkbox_unselected", checkbox(false)},
+            {"noti_checkbox_selected", checkbox(true)},
+            {"drag_drop_add", art(20, 20, [](GraphicsContext &gc) {
+                gc.setFillColor(controlcolors::rgb255(241, 241, 241, 0.35));
+                gc.fillRoundedRect(Rect(0, 0, 20, 20), 10, 10);
+                bar(gc, Rect(5, 9.25, 10, 1.5), controlcolors::rgb255(241, 241, 241));
+                bar(gc, Rect(9.25, 5, 1.5, 10), controlcolors::rgb255(241, 241, 241));
+            })},
+            {"drag_drop_bg", art(60, 60, [](GraphicsContext &gc) {
+                gc.setFillColor(controlcolors::rgb255(63, 66, 71));
+                gc.fillRoundedRect(Rect(0, 0, 60, 60), 5, 5);
+                gc.setFillColor(controlcolors::rgb255(46, 48, 49));
+                gc.fillRoundedRect(Rect(1, 1, 58, 58), 4, 4);
+            })},
+            {"imageNotImportLock", lock(controlcolors::rgb255(107, 109, 111), true)},
+            {"misMatchLock", lock(controlcolors::rgb255(230, 165, 64), true)},
+            {"matchLock", lock(controlcolors::rgb255(90, 190, 110), false)},
+            {"9stretch_play_active", modeButton(true, true)},
+            {"9stretch_play_normal", modeButton(true, false)},
+            {"9stretch_edit_active", modeButton(false, true)},
+            {"9stretch_edit_normal", modeButton(false, false)},
+        };
+        for (const auto &[name, artwork] : table)
+            builtinpictures::add(QString::fromLatin1(name), artwork);
+        return true;
+    }();
+    Q_UNUSED(registered);
 }
 
 } // namespace
 
 Image imageNamed(const QString &name)
 {
-    static QHash<QString, Image> pictures;
-    auto it = pictures.find(name);
-    if (it == pictures.end())
-        it = pictures.insert(name, makeNamed(name));
-    return *it;
+    registerPictures();
+    return builtinpictures::imageNamed(name, kScale);
 }
 
 Image resourceImage(const QString &name)
@@ -203,16 +187,16 @@ QList<Image> playFrames()
             const double t = i < steps ? double(i) / steps : double(2 * steps - i) / steps;
             const double w = 60 + 120 * t;
             const double h = 40 + 50 * t;
-            result.append(draw(220, 140, [=](GraphicsContext &gc) {
-                gc.setFillColor(rgb(35, 37, 38));
+            result.append(Image::drawn(Size{220, 140}, kScale, [=](GraphicsContext &gc) {
+                gc.setFillColor(controlcolors::rgb255(35, 37, 38));
                 gc.fillRect(Rect(0, 0, 220, 140));
                 const Rect body((220 - w) / 2, (140 - h) / 2, w, h);
-                gc.setFillColor(rgb(86, 90, 99));
+                gc.setFillColor(controlcolors::rgb255(86, 90, 99));
                 gc.fillRoundedRect(body, 12, 12);
-                gc.setStrokeColor(rgb(40, 220, 175));
+                gc.setStrokeColor(controlcolors::rgb255(40, 220, 175));
                 gc.strokeLine(Point{minX(body), minY(body) + 12}, Point{maxX(body), minY(body) + 12});
                 gc.strokeLine(Point{minX(body), maxY(body) - 12}, Point{maxX(body), maxY(body) - 12});
-                gc.setStrokeColor(rgb(220, 175, 40));
+                gc.setStrokeColor(controlcolors::rgb255(220, 175, 40));
                 gc.strokeLine(Point{minX(body) + 12, minY(body)}, Point{minX(body) + 12, maxY(body)});
                 gc.strokeLine(Point{maxX(body) - 12, minY(body)}, Point{maxX(body) - 12, maxY(body)});
             }));
@@ -220,16 +204,6 @@ QList<Image> playFrames()
         return result;
     }();
     return frames;
-}
-
-QPixmap pixmap(const Image &image)
-{
-    if (image.isNull())
-        return QPixmap();
-    QPixmap result = QPixmap::fromImage(image.qimage());
-    if (image.size().width > 0)
-        result.setDevicePixelRatio(image.pixelsWide() / image.size().width);
-    return result;
 }
 
 } // namespace controlpictures

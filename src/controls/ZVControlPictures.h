@@ -3,11 +3,12 @@
 #include "Image.h"
 
 #include <QList>
-#include <QPixmap>
 #include <QString>
 
 // The built-in pictures of the controls (arrows, check boxes, locks, the stepper's and the
-// stretch editor's buttons), drawn at run time by our own code and kept per name.
+// stretch editor's buttons), drawn by our own code. They live in the registry of built-in
+// pictures (builtinpictures), which this module fills on its first request; they are drawn at
+// two pixels per point.
 namespace controlpictures {
 
 // A picture by its resource name ("noti_dropdown_normal", "matchLock", ...); null for a name
@@ -20,8 +21,5 @@ Image resourceImage(const QString &name);
 QList<Image> playFrames();
 // The delay between those frames, in milliseconds.
 constexpr int kPlayFrameMs = 120;
-
-// A picture for a Qt widget: its pixels, with the ratio of pixels to points.
-QPixmap pixmap(const Image &image);
 
 } // namespace controlpictures

@@ -46,9 +46,25 @@ void ZVCustomTabButton::buildImageView(int tag)
     const Image &image = tag == 0 ? m_normalImage : m_activeImage;
     auto *view = new ZVImageView(this);
     view->setImage(image);
-    yup::setFrame(view, Rect(0, 0, image.size().width, image.size().height));
     m_views[tag] = view;
+    placeImageView(tag);
     setNormal();
+}
+
+// At the lower-left corner, also once the bar has given the button its size.
+void ZVCustomTabButton::placeImageView(int tag)
+{
+    if (ZVImageView *view = m_views[tag]) {
+        const Size size = view->image().size();
+        yup::setFrame(view, Rect(0, 0, size.width, size.height));
+    }
+}
+
+void ZVCustomTabButton::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeImageView(0);
+    placeImageView(1);
 }
 
 ZVImageView *ZVCustomTabButton::imageView(int tag) const

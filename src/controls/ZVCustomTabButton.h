@@ -49,9 +49,11 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildImageView(int tag);
+    void placeImageView(int tag);
 
     Image m_normalImage;
     Image m_activeImage;

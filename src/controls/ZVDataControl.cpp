@@ -3,6 +3,7 @@
 #include "CFormat.h"
 #include "KeyValueObserving.h"
 #include "NumberText.h"
+#include "ZVControlColors.h"
 #include "ZVControlPictures.h"
 #include "ZVPictureButton.h"
 #include "ZVYUp.h"
@@ -13,8 +14,6 @@
 #include <limits>
 
 namespace {
-
-Color bezel(int r, int g, int b) { return Color::deviceRGB(r / 255.0, g / 255.0, b / 255.0); }
 
 constexpr double kButtonWidth = 18;
 
@@ -37,10 +36,7 @@ void ZVDataControl::build()
     m_showText = new QLineEdit(this);
     m_showText->setFrame(false);
     m_showText->setAlignment(Qt::AlignCenter);
-    QPalette palette = m_showText->palette();
-    palette.setColor(QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::Text, Qt::white);
-    m_showText->setPalette(palette);
+    controlcolors::makeDark(m_showText);
     connect(m_showText, &QLineEdit::editingFinished, this, &ZVDataControl::controlTextDidEndEditing);
 
     m_addBtn = new ZVPictureButton(this);
@@ -169,24 +165,14 @@ void ZVDataControl::paintEvent(QPaintEvent *)
     yup::Context gc(&painter, this);
     const double W = width();
     const double H = height();
-    gc.setFillColor(bezel(33, 35, 36));
-    gc.fillRoundedRect(Rect(2, 0, W - 4, H), 1, 1);
-    const Rect B(0, 1, W, H - 1);
-    gc.setFillColor(bezel(17, 18, 19));
-    gc.fillRoundedRect(B, 3, 3);
+    controlcolors::drawFieldBezel(gc, Size{W, H}, Rect(0, 1, W, H - 1), isEnabled());
     if (isEnabled()) {
-        gc.setFillColor(bezel(101, 105, 113));
-        gc.fillRoundedRect(insetRect(B, 1, 1), 2, 2);
-        gc.setFillColor(bezel(86, 90, 99));
-        gc.fillRoundedRect(insetRect(B, 2, 2), 1, 1);
         const Rect m = yup::frameOf(m_minusBtn);
-        gc.setStrokeColor(bezel(63, 66, 71));
+        gc.setStrokeColor(controlcolors::bezelSeparator());
         gc.strokeLine(Point{m.origin.x, m.origin.y + 2}, Point{m.origin.x, H - 1});
     } else {
-        gc.setFillColor(bezel(86, 90, 99));
-        gc.fillRoundedRect(insetRect(B, 1, 1), 2, 2);
         const Rect t = yup::frameOf(m_showText);
-        gc.setFillColor(bezel(63, 66, 71));
+        gc.setFillColor(controlcolors::bezelSeparator());
         gc.fillRect(Rect(maxX(t), t.origin.y - 1, 1, t.size.height + 2));
     }
 }

@@ -3,7 +3,9 @@
 #include "AttributedString.h"
 #include "PoofEffect.h"
 #include "Screen.h"
+#include "ZVControlColors.h"
 #include "ZVControlPictures.h"
+#include "ZVShellPictures.h"
 #include "ZVYUp.h"
 
 #include <QApplication>
@@ -35,8 +37,6 @@ ZVDragDropImageView::DragRunner &dragRunner()
     static ZVDragDropImageView::DragRunner runner;
     return runner;
 }
-
-Color rgb(int r, int g, int b) { return Color::deviceRGB(r / 255.0, g / 255.0, b / 255.0); }
 
 AttributedString wellText(const QString &text, double size, const Color &color)
 {
@@ -224,7 +224,7 @@ void ZVDragDropImageView::beginDrag()
     } else {
         QDrag drag(this);
         drag.setMimeData(data);
-        QPixmap pixmap = controlpictures::pixmap(m_dragInImg);
+        QPixmap pixmap = shellpictures::pixmap(m_dragInImg);
         const QRectF shown = yup::toWidget(m_currentDrawRect, height());
         if (!pixmap.isNull() && shown.width() > 0 && shown.height() > 0) {
             pixmap = pixmap.scaled(shown.size().toSize() * pixmap.devicePixelRatio(), Qt::IgnoreAspectRatio,
@@ -378,14 +378,14 @@ void ZVDragDropImageView::drawWell(QPainter *painter)
 
     const double midY_ = midY(bounds);
     if (m_dragInImg.isNull()) {
-        AttributedString title = wellText(m_displayInfo, 16, rgb(241, 241, 241));
-        AttributedString detail = wellText(m_detailInfo, 12, rgb(107, 109, 111));
+        AttributedString title = wellText(m_displayInfo, 16, controlcolors::rgb255(241, 241, 241));
+        AttributedString detail = wellText(m_detailInfo, 12, controlcolors::rgb255(107, 109, 111));
         Point titleAt{(bounds.size.width - title.size().width) / 2, midY_ + 10};
         Point detailAt{(bounds.size.width - detail.size().width) / 2, midY_ - 10};
         if (!pointInRect(Point{titleAt.x, titleAt.y + 40}, bounds)) {
             // Too small a well: smaller texts, closer together.
-            title = wellText(m_displayInfo, 12, rgb(241, 241, 241));
-            detail = wellText(m_detailInfo, 10, rgb(107, 109, 111));
+            title = wellText(m_displayInfo, 12, controlcolors::rgb255(241, 241, 241));
+            detail = wellText(m_detailInfo, 10, controlcolors::rgb255(107, 109, 111));
             titleAt = Point{(bounds.size.width - title.size().width) / 2, midY_ + 5};
             detailAt = Point{(bounds.size.width - detail.size().width) / 2, midY_ - 15};
         }
@@ -397,7 +397,8 @@ void ZVDragDropImageView::drawWell(QPainter *painter)
         }
     } else {
         const AttributedString detail =
-            wellText(m_detailInfo, 12, m_matched ? rgb(112, 113, 115) : rgb(230, 165, 64));
+            wellText(m_detailInfo, 12,
+                     m_matched ? controlcolors::rgb255(112, 113, 115) : controlcolors::rgb255(230, 165, 64));
         detail.drawAtPoint(gc, Point{(bounds.size.width - detail.size().width) / 2, 6});
         m_currentDrawRect = adjustDragedInImage(m_dragInImg.size(), bounds, 25);
         gc.drawImage(m_dragInImg, m_currentDrawRect);

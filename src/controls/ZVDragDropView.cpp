@@ -2,13 +2,12 @@
 
 #include "CFormat.h"
 #include "NotificationCenter.h"
+#include "UniqueFileName.h"
 #include "ZVControlPictures.h"
 #include "ZVImageImportNotification.h"
 #include "ZVImageLockView.h"
 #include "ZVYUp.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <QPainter>
 
 namespace {
@@ -17,9 +16,6 @@ const QString kNormalTitle = QStringLiteral("1X背景图");
 const QString kNormalHint = QStringLiteral("适用普通屏幕");
 const QString kBiggerTitle = QStringLiteral("2X背景图");
 const QString kBiggerHint = QStringLiteral("适用Retina屏幕");
-
-// Seconds between the Unix epoch and the reference date the absolute time counts from.
-constexpr double kAbsoluteTimeOffset = 978307200.0;
 
 bool isExactlyWell(const QObject *object)
 {
@@ -32,10 +28,7 @@ ZVDragDropView::ZVDragDropView(QWidget *parent) : ZVBindableView(parent) {}
 
 QString ZVDragDropView::fileNameByPath(const QString &path)
 {
-    if (path.isNull())
-        return QString();
-    const double now = QDateTime::currentMSecsSinceEpoch() / 1000.0 - kAbsoluteTimeOffset;
-    return cformat("%f.%@", now, QFileInfo(path).suffix());
+    return uniquefilename::fromPath(path);
 }
 
 void ZVDragDropView::setImgArr(const QList<Image> &pictures)

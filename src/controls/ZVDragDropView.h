@@ -74,8 +74,8 @@ public:
     void dragIn(ZVDragDropImageView *well, QObject *source) override;
     void dragOut(ZVDragDropImageView *well) override;
 
-    // The name an imported file gets: the current absolute time in seconds and the file's
-    // extension ("%f.%@"); null for no path.
+    // The name an imported file gets (uniquefilename::fromPath): the current absolute time
+    // and the file's extension, never the same twice; null for no path.
     static QString fileNameByPath(const QString &path);
 
     ZVDragDropImageView *normalWell() const { return m_normalWell; }

@@ -1,5 +1,6 @@
 #include "ZVRoundTextField.h"
 
+#include "ZVControlColors.h"
 #include "ZVYUp.h"
 
 #include <QPainter>
@@ -33,7 +34,7 @@ void ZVRoundTextField::paintEvent(QPaintEvent *)
     gc.setFillColor(Color::black());
     gc.fillRoundedRect(Rect(0, 0, 6, h), 3, 3);
     gc.fillRect(Rect(3, 0, w - 3, h));
-    gc.setFillColor(Color::deviceRGB(86 / 255.0, 90 / 255.0, 99 / 255.0));
+    gc.setFillColor(controlcolors::bezelFace());
     gc.fillRoundedRect(Rect(1, 1, 6, h - 2), 3, 3);
     gc.fillRect(Rect(4, 1, w - 5, h - 2));
 }

@@ -1,6 +1,7 @@
 #include "ZVShowTextView.h"
 
 #include "ZVColorHelper.h"
+#include "ZVControlColors.h"
 #include "ZVControlPictures.h"
 #include "ZVImageView.h"
 #include "ZVYUp.h"
@@ -26,7 +27,7 @@ ZVShowTextView::ZVShowTextView(QWidget *parent) : QWidget(parent)
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_separator = new ZVImageView(this);
-    m_separator->setImage(colorhelper::imageWithSize(Color::deviceRGB(34 / 255.0, 36 / 255.0, 37 / 255.0), Size{268, 1}));
+    m_separator->setImage(colorhelper::imageWithSize(controlcolors::rgb255(34, 36, 37), Size{268, 1}));
     resize(268, 35);
     layoutSubviews();
 }

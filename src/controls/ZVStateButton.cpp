@@ -10,7 +10,7 @@ void ZVStateButton::setTheImage(const Image &normal, const Image &hover, const I
     m_photo1 = normal;
     m_photo2 = hover;
     m_photo3 = pressed;
-    setImage(normal);
+    setImage(restingImage());
     setAlternateImage(pressed);
 }
 
@@ -24,11 +24,17 @@ void ZVStateButton::enterEvent(QEnterEvent *event)
 void ZVStateButton::leaveEvent(QEvent *event)
 {
     ZVPictureButton::leaveEvent(event);
-    setImage(m_photo1);
+    setImage(restingImage());
 }
 
 void ZVStateButton::mouseReleaseEvent(QMouseEvent *event)
 {
     ZVPictureButton::mouseReleaseEvent(event);
-    setImage(m_photo1);
+    setImage(restingImage());
+}
+
+void ZVStateButton::setState(int state)
+{
+    m_state = state ? 1 : 0;
+    setImage(restingImage());
 }

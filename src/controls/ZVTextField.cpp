@@ -2,6 +2,7 @@
 
 #include "CFormat.h"
 #include "NumberText.h"
+#include "ZVControlColors.h"
 #include "ZVImageTrimming.h"
 #include "ZVPictureButton.h"
 #include "ZVYUp.h"
@@ -14,20 +15,9 @@
 
 namespace {
 
-Color bezel(int r, int g, int b) { return Color::deviceRGB(r / 255.0, g / 255.0, b / 255.0); }
-
 qsizetype scanLength(const QString &text, qint64 limit)
 {
     return (limit > 0 && limit < text.size()) ? qsizetype(limit) : text.size();
-}
-
-void makeDark(QWidget *field)
-{
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::Text, Qt::white);
-    field->setPalette(palette);
-    field->setAttribute(Qt::WA_MacShowFocusRect, false);
 }
 
 } // namespace
@@ -71,7 +61,7 @@ void ZVTextField::makeTextField(bool singleLine)
                 controlTextDidChange();
         });
     }
-    makeDark(textField());
+    controlcolors::makeDark(textField());
     textField()->installEventFilter(this);
     textField()->setEnabled(enabled);
     showText(current);
@@ -352,23 +342,10 @@ void ZVTextField::paintEvent(QPaintEvent *)
     yup::Context gc(&painter, this);
     const double W = width();
     const double H = height();
-    const Rect bounds(0, 0, W, H);
-    gc.setFillColor(bezel(33, 35, 36));
-    gc.fillRoundedRect(Rect(2, 0, W - 4, H), 1, 1);
-    gc.setFillColor(bezel(17, 18, 19));
-    gc.fillRoundedRect(bounds, 3, 3);
-    if (m_enable) {
-        gc.setFillColor(bezel(101, 105, 113));
-        gc.fillRoundedRect(insetRect(bounds, 1, 1), 2, 2);
-        gc.setFillColor(bezel(86, 90, 99));
-        gc.fillRoundedRect(insetRect(bounds, 2, 2), 1, 1);
-    } else {
-        gc.setFillColor(bezel(86, 90, 99));
-        gc.fillRoundedRect(insetRect(bounds, 1, 1), 2, 2);
-    }
+    controlcolors::drawFieldBezel(gc, Size{W, H}, Rect(0, 0, W, H), m_enable);
     if (m_hasBtn && m_plusBtn) {
         const Rect field = yup::frameOf(textField());
-        gc.setStrokeColor(bezel(63, 66, 71));
+        gc.setStrokeColor(controlcolors::bezelSeparator());
         gc.strokeLine(Point{maxX(field), field.origin.y - 1}, Point{maxX(field), maxY(field) + 1});
     }
 }

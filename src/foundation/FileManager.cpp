@@ -70,6 +70,11 @@ bool isSymLink(const QString &path)
     return !path.isEmpty() && fs::is_symlink(fs::symlink_status(fsPath(path), ec));
 }
 
+bool isRegularFile(const QString &path)
+{
+    return exists(path) && !isSymLink(path) && !isDirectory(path);
+}
+
 bool removeItem(const QString &path)
 {
     if (path.isEmpty())

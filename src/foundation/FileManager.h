@@ -12,6 +12,8 @@ bool exists(const QString &path);
 // An existing folder, or a link to one.
 bool isDirectory(const QString &path);
 bool isSymLink(const QString &path);
+// An existing entry that is neither a folder nor a link (to anything).
+bool isRegularFile(const QString &path);
 // Removes a file, a link (not its target) or a folder with everything in it. A missing path
 // is fine and gives true.
 bool removeItem(const QString &path);

@@ -21,13 +21,14 @@ QVariant KVDictionary::value(const QString &key) const
 
 void KVDictionary::setValue(const QString &key, const QVariant &value)
 {
-    if (!kvo::isObserved(this)) {
+    if (kvo::isObserved(this)) {
+        const QVariant oldValue = m_entries.value(key);
         setValueSilently(key, value);
-        return;
+        kvo::didChangeValueForKey(this, key, oldValue, value);
+    } else {
+        setValueSilently(key, value);
     }
-    const QVariant oldValue = m_entries.value(key);
-    setValueSilently(key, value);
-    kvo::didChangeValueForKey(this, key, oldValue, value);
+    emit valueChanged(key);
 }
 
 void KVDictionary::setValueSilently(const QString &key, const QVariant &value)

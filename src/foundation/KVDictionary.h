@@ -8,7 +8,8 @@
 
 // A mutable dictionary shared by reference (QSharedPointer<KVDictionary>). Key-value coding
 // steps into it by key, and each entry is observable like a property: setValue reports the
-// change of that key, setValueSilently changes it in place without telling anyone.
+// change of that key (and emits valueChanged, for whoever follows every key, also keys added
+// later), setValueSilently changes it in place without telling anyone.
 class KVDictionary : public KVObject
 {
     Q_OBJECT
@@ -29,6 +30,9 @@ public:
     // Sorted by UTF-16 code units.
     QStringList keys() const;
     QVariantMap toMap() const;
+
+signals:
+    void valueChanged(const QString &key);
 
 private:
     QVariantMap m_entries;

@@ -2,6 +2,8 @@
 
 namespace {
 
+const QLatin1String kRetinaSuffix("@2x");
+
 // The path without trailing slashes; the root stays "/".
 QString trimmed(const QString &path)
 {
@@ -79,11 +81,26 @@ QString baseName(const QString &path)
     return deletingExtension(lastComponent(path));
 }
 
+QString withExtension(const QString &stem, const QString &extension)
+{
+    return extension.isEmpty() ? stem : stem + u'.' + extension;
+}
+
+bool isRetinaName(const QString &path)
+{
+    return deletingExtension(path).endsWith(kRetinaSuffix);
+}
+
 QString retinaTwin(const QString &path)
 {
-    const QString ext = extension(path);
-    const QString stem = deletingExtension(path) + QLatin1String("@2x");
-    return ext.isEmpty() ? stem : stem + u'.' + ext;
+    return withExtension(deletingExtension(path) + kRetinaSuffix, extension(path));
+}
+
+QString twin(const QString &path)
+{
+    if (!isRetinaName(path))
+        return retinaTwin(path);
+    return withExtension(deletingExtension(path).chopped(kRetinaSuffix.size()), extension(path));
 }
 
 bool isPlainFileName(const QString &name)

@@ -1,14 +1,12 @@
 #include "TempRoot.h"
 
 #include "CFormat.h"
-#include "FileManager.h"
 #include "PathText.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QStringList>
 
 #include <cerrno>
 #include <cstdlib>
@@ -24,7 +22,6 @@ struct State
     QString testRoot;
     QString fallbackFor;  // the fixed root that was refused
     QString fallbackRoot; // the unique root used in its place
-    QStringList created;
 };
 
 State &state()
@@ -117,32 +114,4 @@ void TempRoot::setPathForTesting(const QString &path)
     s.testRoot = path.isEmpty() ? QString() : QDir::cleanPath(QDir(path).absolutePath());
     s.fallbackFor.clear();
     s.fallbackRoot.clear();
-}
-
-void TempRoot::noteCreated(const QString &path)
-{
-    State &s = state();
-    QMutexLocker lock(&s.mutex);
-    const QString clean = QDir::cleanPath(QDir(path).absolutePath());
-    if (!s.created.contains(clean))
-        s.created.append(clean);
-}
-
-bool TempRoot::createdByThisProcess(const QString &path)
-{
-    State &s = state();
-    QMutexLocker lock(&s.mutex);
-    return s.created.contains(QDir::cleanPath(QDir(path).absolutePath()));
-}
-
-void TempRoot::removeCreated()
-{
-    State &s = state();
-    QStringList created;
-    {
-        QMutexLocker lock(&s.mutex);
-        created.swap(s.created);
-    }
-    for (auto it = created.crbegin(); it != created.crend(); ++it)
-        fileman::removeItem(*it);
 }

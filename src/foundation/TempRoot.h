@@ -16,10 +16,4 @@ public:
     // Puts the root elsewhere (tests); an empty path restores the default and forgets a
     // replacement chosen for a refused root.
     static void setPathForTesting(const QString &path);
-
-    // Records a folder this process made; removeCreated() removes exactly those, so a second
-    // running editor keeps the folders it made.
-    static void noteCreated(const QString &path);
-    static bool createdByThisProcess(const QString &path);
-    static void removeCreated();
 };

@@ -52,6 +52,19 @@ double Screen::backingScaleFactor() const
     return m_screen ? m_screen->devicePixelRatio() : 1.0;
 }
 
+float Screen::scaleFactorOfScreens()
+{
+    float factor = -1;
+    for (const Screen &screen : screens()) {
+        if (screen.isNull())
+            return 1;
+        factor = float(screen.backingScaleFactor());
+        if (factor > 1)
+            break;
+    }
+    return factor;
+}
+
 void Screen::setBackingScaleFactorForTesting(double scale)
 {
     g_forcedScale = scale > 0 ? scale : 0;

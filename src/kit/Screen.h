@@ -31,6 +31,12 @@ public:
     // "Retina" means a factor above 1.
     double backingScaleFactor() const;
 
+    // The screens' scale factor as the layers ask whether they draw for Retina: the screens in
+    // order up to the first whose factor is above 1 (a screen that cannot tell counts as 1 and
+    // ends the walk); the last factor seen, or -1 when there is no screen at all. Asked anew at
+    // every call (ScreenScale keeps an answer).
+    static float scaleFactorOfScreens();
+
     // Makes every screen report `scale` (0: their own again); for tests.
     static void setBackingScaleFactorForTesting(double scale);
 

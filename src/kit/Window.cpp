@@ -82,6 +82,13 @@ double Window::backingScaleFactor() const
     return Screen::mainScreen().backingScaleFactor();
 }
 
+void Window::setLevel(qint64 level)
+{
+    m_level = level;
+    if (m_host)
+        m_host->applyWindowLevel(level);
+}
+
 bool Window::isVisible() const
 {
     return m_host && m_host->isVisible();
@@ -93,6 +100,7 @@ void Window::orderFront()
         m_host = new WindowHost(this, nullptr);
         m_ownsHost = true;
         m_host->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        m_host->applyWindowLevel(m_level);
         m_host->setAttribute(Qt::WA_TranslucentBackground);
         m_host->setGeometry(Screen::toGlobal(m_frame).toRect());
     }

@@ -51,6 +51,15 @@ public:
     // 0 drops a forced value.
     void setBackingScaleFactor(double scale) { m_forcedScale = scale; }
 
+    // Where the window stacks among the desktop's windows, counted as the original platform
+    // counts window levels: normal windows at 0, floating ones (above every normal window) at
+    // 3. A host that is a top-level window of its own stays on top of the other windows while
+    // the level is above normal; an embedded host only keeps the value.
+    static constexpr qint64 kNormalWindowLevel = 0;
+    static constexpr qint64 kFloatingWindowLevel = 3;
+    qint64 level() const { return m_level; }
+    void setLevel(qint64 level);
+
     // Shown through a visible host.
     bool isVisible() const;
     // Shows the window in a top-level host of its own (made on first use), or hides it.
@@ -108,6 +117,7 @@ private:
     QPointer<View> m_contentView;
     Rect m_frame;
     double m_forcedScale = 0;
+    qint64 m_level = kNormalWindowLevel;
     QPointer<WindowHost> m_host;
     bool m_ownsHost = false;
     QPointer<View> m_firstResponder;

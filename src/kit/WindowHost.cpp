@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include <cmath>
 
@@ -73,6 +74,26 @@ WindowHost::WindowHost(Window *window, QWidget *parent) : QWidget(parent), m_win
         window->m_ownsHost = false;
         const Size s = window->m_frame.size;
         resize(int(std::ceil(s.width)), int(std::ceil(s.height)));
+        applyWindowLevel(window->m_level);
+    }
+}
+
+void WindowHost::applyWindowLevel(qint64 level)
+{
+    if (!isWindow())
+        return;
+    const bool onTop = level > Window::kNormalWindowLevel;
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
+        return;
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (QWindow *native = windowHandle()) {
+        // A window already made takes the new stacking as it is: hiding and showing it again
+        // (as setWindowFlags() does) would break a drag that runs from it.
+        overrideWindowFlags(flags);
+        native->setFlags(flags);
+    } else {
+        setWindowFlags(flags);
     }
 }
 

@@ -41,6 +41,10 @@ public:
     // Where the window's origin lies on the screen, with the window's size.
     Rect windowFrame() const;
 
+    // Stacks a top-level host above the other windows for a level above normal (see
+    // Window::level()); nothing for a host inside another widget.
+    void applyWindowLevel(qint64 level);
+
     // Runs a drag from this host (used by DragSession); blocks until it ends.
     DraggingEnd runDrag(const DragRequest &request);
 

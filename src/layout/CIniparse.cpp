@@ -99,10 +99,12 @@ void splitRgb(uint32_t v, int32_t *red, int32_t *green, int32_t *blue)
     *blue = int32_t((v >> 16) & 0xFF);
 }
 
+// An empty view may have no data at all (a null pointer, which memcpy must never get), so
+// the bytes go through copy_n, which copies nothing for a count of 0.
 void copyOut(std::string_view text, char *out, std::size_t outLength)
 {
     const std::size_t n = std::min(text.size(), outLength);
-    std::memcpy(out, text.data(), n);
+    std::copy_n(text.data(), n, out);
     out[n] = '\0';
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GuardedPointer.h"
 #include "ZVSkinSetting.h"
 
 #include <QSharedPointer>
@@ -10,7 +11,7 @@ class ZVSkinLayoutSourceLoaderProtocol;
 
 // How a skin reaches a candidate window: the skin loader hands the window either a skin model
 // node tree or a "skin.ini" setting, each with its picture source, and the skin's name and id.
-class ZVCandiViewSettingProtocol
+class ZVCandiViewSettingProtocol : public Guarded
 {
 public:
     virtual ~ZVCandiViewSettingProtocol() = default;

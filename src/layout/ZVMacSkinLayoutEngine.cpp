@@ -2,6 +2,7 @@
 
 #include "BitmapContext.h"
 #include "Path.h"
+#include "ScreenScale.h"
 #include "TextAttributes.h"
 #include "ZVAnimBackgroundView.h"
 #include "ZVAnimImageBtn.h"
@@ -15,7 +16,6 @@
 #include "ZVMacSkinLayoutEngineSupport.h"
 #include "ZVMacSkinLayoutSourceLoaderProtocol.h"
 #include "ZVPinyinTextView.h"
-#include "ZVScreenScale.h"
 #include "ZVShadowNode.h"
 #include "ZVShadowView.h"
 #include "ZVSkinLayoutBasicCandiViewProtocol.h"
@@ -30,12 +30,6 @@
 using namespace macengine;
 
 namespace {
-
-// Pictures the engine draws itself follow the screens' scale, as the candidate views' do.
-double pictureScale()
-{
-    return zvscreen::isRetina() ? 2 : 1;
-}
 
 // The built-in look's text styles.
 QVariantMap builtInStyle(const Color &color)
@@ -394,7 +388,7 @@ void ZVMacSkinLayoutEngine::initSkinColor()
 
 QSharedPointer<AnimationFrames> ZVMacSkinLayoutEngine::defaultBgFrames()
 {
-    const Image picture = Image::drawn(Size{16, 16}, pictureScale(), [](GraphicsContext &gc) {
+    const Image picture = Image::drawn(Size{16, 16}, ScreenScale::shared().pictureScale(), [](GraphicsContext &gc) {
         gc.setFillColor(Color::white().withAlpha(0.85));
         gc.fillPath(Path::roundedRect(Rect(0.5, 0.5, 15, 15), 2, 2));
         gc.setLineWidth(1);
@@ -408,7 +402,7 @@ QSharedPointer<AnimationFrames> ZVMacSkinLayoutEngine::defaultBgFrames()
 
 Image ZVMacSkinLayoutEngine::defaultPageBtnImageForPageup(bool pageUp, const Color &color)
 {
-    return Image::drawn(Size{14, 18}, pictureScale(), [&](GraphicsContext &gc) {
+    return Image::drawn(Size{14, 18}, ScreenScale::shared().pictureScale(), [&](GraphicsContext &gc) {
         Path triangle;
         if (pageUp) {
             triangle.moveTo(Point{0, 9});
@@ -429,7 +423,7 @@ Image ZVMacSkinLayoutEngine::arrowImageForLeft(bool left, Size size, const Color
 {
     const double w = size.width;
     const double h = size.height;
-    return Image::drawn(size, pictureScale(), [&](GraphicsContext &gc) {
+    return Image::drawn(size, ScreenScale::shared().pictureScale(), [&](GraphicsContext &gc) {
         Path chevron;
         if (left) {
             chevron.moveTo(Point{w, 0});

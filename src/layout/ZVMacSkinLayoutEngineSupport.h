@@ -50,11 +50,4 @@ inline _ZVPadding marginOf(const QSharedPointer<ZVSkinPadding> &padding)
     return margin;
 }
 
-// The rect with room added on its four sides; the two sums in single precision.
-inline Rect grow(const Rect &r, const _ZVPadding &p)
-{
-    return Rect(r.origin.x - p.left, r.origin.y - p.bottom, r.size.width + double(p.left + p.right),
-                r.size.height + double(p.top + p.bottom));
-}
-
 } // namespace macengine

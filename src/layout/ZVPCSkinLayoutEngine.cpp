@@ -2,12 +2,12 @@
 
 #include "AnimationFrames.h"
 #include "Image.h"
+#include "ScreenScale.h"
 #include "ZVAnimBackgroundView.h"
 #include "ZVCandTextView.h"
 #include "ZVDrawingUtils.h"
 #include "ZVImageUtil.h"
 #include "ZVPinyinTextView.h"
-#include "ZVScreenScale.h"
 #include "ZVShadowView.h"
 #include "ZVSkinLayoutBasicCandiViewProtocol.h"
 #include "ZVTextUtil.h"
@@ -35,16 +35,10 @@ bool hasText(const char *bytes)
     return bytes[0] != '\0';
 }
 
-// Pictures the engine draws itself follow the screens' scale, as the candidate views' do.
-double pictureScale()
-{
-    return zvscreen::isRetina() ? 2 : 1;
-}
-
 Image arrowPicture(bool left, float fontSize, const Color &color)
 {
     const Size size{double(std::ceil(fontSize * 3.0f / 4.0f)), double(fontSize)};
-    return Image::drawn(size, pictureScale(), [&](GraphicsContext &) {
+    return Image::drawn(size, ScreenScale::shared().pictureScale(), [&](GraphicsContext &) {
         const Rect rect(Point(), size);
         if (left)
             ZVFillLeftArrowTriangle(color, rect);

@@ -31,12 +31,6 @@ Rect shrink(const Rect &r, const _ZVPadding &p)
                 r.size.height - double(p.top + p.bottom));
 }
 
-Rect grow(const Rect &r, const _ZVPadding &p)
-{
-    return Rect(r.origin.x - p.left, r.origin.y - p.bottom, r.size.width + double(p.left + p.right),
-                r.size.height + double(p.top + p.bottom));
-}
-
 Rect margined(Rect &content, const _ZVMargin &margin)
 {
     content.origin = Point{margin.m_left, margin.m_bottom};

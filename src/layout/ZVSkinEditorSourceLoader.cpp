@@ -3,33 +3,20 @@
 #include "ApplicationResources.h"
 #include "FileManager.h"
 #include "PathText.h"
-#include "Screen.h"
+#include "ScreenScale.h"
 
 namespace {
 
-const QString kRetinaSuffix = QStringLiteral("@2x");
-
-// Pixels per point of the main screen, -1 until first read.
-float &screenScale()
+// The main screen's pixels per point, kept apart from the input method's source's value.
+ScreenScale &screenScale()
 {
-    static float scale = -1;
+    static ScreenScale scale(ScreenScale::Query::MainScreen);
     return scale;
 }
 
 bool existsAt(const QString &path)
 {
     return !path.isEmpty() && fileman::exists(path);
-}
-
-// "a.png" <-> "a@2x.png"; a name without an extension gets or loses a bare "@2x".
-QString twinName(const QString &name)
-{
-    const QString base = pathtext::deletingExtension(name);
-    if (!base.endsWith(kRetinaSuffix))
-        return pathtext::retinaTwin(name);
-    const QString extension = pathtext::extension(name);
-    const QString plain = base.chopped(kRetinaSuffix.size());
-    return extension.isEmpty() ? plain : plain + u'.' + extension;
 }
 
 } // namespace
@@ -61,17 +48,12 @@ AnimFileDecoder &ZVSkinEditorSourceLoader::decoder()
 
 bool ZVSkinEditorSourceLoader::isRetina()
 {
-    float &scale = screenScale();
-    if (scale < 0) {
-        const Screen main = Screen::mainScreen();
-        scale = main.isNull() ? 1.0f : float(main.backingScaleFactor());
-    }
-    return scale > 1.0f;
+    return screenScale().isRetina();
 }
 
 void ZVSkinEditorSourceLoader::forgetScreenScaleForTesting()
 {
-    screenScale() = -1;
+    screenScale().forgetForTesting();
 }
 
 QString ZVSkinEditorSourceLoader::inSkin(const QString &name) const
@@ -91,10 +73,10 @@ QString ZVSkinEditorSourceLoader::pathToImageByName(const QString &name, bool at
     if (!atomically)
         return exact;
 
-    const QString twin = twinName(name);
+    const QString twin = pathtext::twin(name);
     const QString skinTwin = inSkin(twin);
     if (isRetina()) {
-        if (pathtext::deletingExtension(name).endsWith(kRetinaSuffix)) {
+        if (pathtext::isRetinaName(name)) {
             if (existsAt(exact))
                 return exact;
             return existsAt(skinTwin) ? skinTwin : inResources(twin);

@@ -25,6 +25,8 @@ public:
     //   also when no input method is installed. A skin without a minimum passes whenever an
     //   input method is installed.
     // The installed version is asked for in every call that gets past the description, with or
-    // without the check. Nothing is written to `error` on success, nor to disk ever.
+    // without the check. Nothing is written to `error` on success, nor to disk ever. Picture
+    // names are resolved against skinFolder itself: ZVSkinPathHelper names it while the model
+    // is built and names the folder it named before afterwards.
     static QSharedPointer<ZVSkinData> initSkinFile(const QString &skinFolder, ZVError *error, bool versionCheck);
 };

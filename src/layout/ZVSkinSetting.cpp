@@ -1,6 +1,8 @@
 #include "ZVSkinSetting.h"
 
 #include "CMacIniParse.h"
+#include "FileManager.h"
+#include "PathText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -227,10 +229,10 @@ std::unique_ptr<_ZVSkinSetting> ZVReadSkinSettingAtPath(const QString &skinFolde
 {
     auto setting = std::make_unique<_ZVSkinSetting>(); // value-initialised: all zero
     CMacIniParse ini;
-    const QString path = skinFolder.endsWith(QLatin1Char('/'))
-        ? skinFolder + QStringLiteral("skin.ini")
-        : skinFolder + QStringLiteral("/skin.ini");
-    if (skinFolder.isEmpty() || !ini.Init(path)) {
+    // Found ignoring case, as the skin loader finds it (the input method's file system ignores
+    // case).
+    const QString name = skinFolder.isEmpty() ? QString() : fileman::findIgnoringCase(skinFolder, QStringLiteral("skin.ini"));
+    if (name.isEmpty() || !ini.Init(pathtext::appendingComponent(skinFolder, name))) {
         ZVDefaultSkinSetting(*setting);
         return setting;
     }

@@ -3,18 +3,17 @@
 #include "ApplicationResources.h"
 #include "FileManager.h"
 #include "PathText.h"
-#include "Screen.h"
+#include "ScreenScale.h"
 #include "ZVInputMethodUtils.h"
 
 namespace {
 
-const QString kRetinaSuffix = QStringLiteral("@2x");
 const QString kCommonSkins = QStringLiteral("Contents/Resources/Skins/_common");
 
-// Pixels per point of the screens, -1 until first read.
-float &screenScale()
+// The screens' pixels per point, kept apart from the editor's source's value.
+ScreenScale &screenScale()
 {
-    static float scale = -1;
+    static ScreenScale scale(ScreenScale::Query::Screens);
     return scale;
 }
 
@@ -32,12 +31,6 @@ bool staysInside(const QString &name)
 QString existingOrNull(const QString &path)
 {
     return fileman::exists(path) ? path : QString();
-}
-
-// A file name of a base and an extension; a name without an extension gets no dot.
-QString fileName(const QString &base, const QString &extension)
-{
-    return extension.isEmpty() ? base : base + u'.' + extension;
 }
 
 } // namespace
@@ -60,20 +53,12 @@ AnimFileDecoder &ZVSkinSourceLoader::decoder()
 
 bool ZVSkinSourceLoader::isRetina()
 {
-    float &scale = screenScale();
-    if (scale < 0) {
-        for (const Screen &screen : Screen::screens()) {
-            scale = float(screen.backingScaleFactor());
-            if (scale > 1.0f)
-                break;
-        }
-    }
-    return scale > 1.0f;
+    return screenScale().isRetina();
 }
 
 void ZVSkinSourceLoader::forgetScreenScaleForTesting()
 {
-    screenScale() = -1;
+    screenScale().forgetForTesting();
 }
 
 QString ZVSkinSourceLoader::imagePathByName(const QString &name) const
@@ -99,21 +84,14 @@ QString ZVSkinSourceLoader::pathToImageByName(const QString &name, bool atomical
 {
     if (!atomically)
         return imagePathByName(name);
-    const QString extension = pathtext::extension(name);
-    const QString base = pathtext::baseName(name);
-    const bool namedRetina = base.endsWith(kRetinaSuffix);
+    const QString last = pathtext::lastComponent(name);
     if (isRetina()) {
-        const QString retinaBase = namedRetina ? base : base + kRetinaSuffix;
-        const QString retina = imagePathByName(fileName(retinaBase, extension));
-        if (!retina.isNull())
-            return retina;
-        return imagePathByName(fileName(retinaBase.chopped(kRetinaSuffix.size()), extension));
+        const QString retina = pathtext::isRetinaName(last) ? last : pathtext::twin(last);
+        const QString found = imagePathByName(retina);
+        return found.isNull() ? imagePathByName(pathtext::twin(retina)) : found;
     }
     const QString exact = imagePathByName(name);
-    if (!exact.isNull())
-        return exact;
-    const QString twinBase = namedRetina ? base.chopped(kRetinaSuffix.size()) : base + kRetinaSuffix;
-    return imagePathByName(fileName(twinBase, extension));
+    return exact.isNull() ? imagePathByName(pathtext::twin(last)) : exact;
 }
 
 Image ZVSkinSourceLoader::imageByName(const QString &name, bool atomically) const

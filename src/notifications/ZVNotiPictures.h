@@ -1,16 +1,27 @@
 #pragma once
 
+#include "Geometry.h"
 #include "Image.h"
 
 #include <QString>
 
-// The pictures the notification pages ship, drawn at run time by our own code and kept per
-// name: "noti_anim_btn_normal" and "noti_anim_btn_active" (the animation-style bar's button
-// backgrounds). Each is drawn once per process at the screens' scale (two pixels per point on
-// a Retina screen, else one).
+// The pictures the notification pages ship, drawn by our own code and registered in the
+// application's registry of built-in pictures (BuiltinPictures.h) on the first request:
+// - "noti_anim_btn_normal", "noti_anim_btn_active": the animation-style bar's button faces;
+// - "noti_anim_left", "noti_anim_right": the arrows that scroll that bar;
+// - "noti_cell_normal", "noti_cell_active": the rows of the state list;
+// - "noti_growl_normal", "noti_humming_normal", "noti_banner_normal": the page's tabs;
+// - "noti_import_normal", "noti_font_normal", "noti_position_normal", "noti_animation_normal"
+//   and the "...2_normal" set: the settings tabs of the state editors and of the banner editor;
+// - "noti_show_bg", "noti_humming_bg": the preview stages' backdrops (the humming one with a
+//   sample line whose text cursor stands at kHummingCursor).
 namespace notipictures {
 
-// Null for a name that is not one of them.
+// The picture at the screens' scale (two pixels per point on a Retina screen, else one); null
+// for a name that is not one of them.
 Image imageNamed(const QString &name);
+
+// Where the humming stage's sample text cursor stands, from the stage's top-left corner.
+constexpr Point kHummingCursor{114, 156};
 
 } // namespace notipictures

@@ -3,9 +3,10 @@
 #include "AttributedString.h"
 #include "Font.h"
 #include "GraphicsContext.h"
-#include "Screen.h"
+#include "ScreenScale.h"
 #include "TextAttributes.h"
 #include "View.h"
+#include "ZVAttrStrLayout.h"
 #include "ZVAppDelegate.h"
 #include "ZVHummingStateNode.h"
 #include "ZVNotiImageCache.h"
@@ -31,10 +32,10 @@ QSharedPointer<ZVNamedImageSourceProtocol> &lentLoader()
     return loader;
 }
 
-// -1 until the screens have been asked.
-float &screenScale()
+// The screens' pixels per point, kept for this class alone.
+ScreenScale &screenScale()
 {
-    static float scale = -1.0f;
+    static ScreenScale scale(ScreenScale::Query::Screens);
     return scale;
 }
 
@@ -189,21 +190,16 @@ Image ZVNotiUtil::getShowImageByBannerNode(const QSharedPointer<ZVBannerNode> &n
     const AttributedString title(getTitleStringByBannerNode(node), node ? node->titleAttrDict() : QVariantMap());
     const AttributedString content(getContentStringByBannerNode(node),
                                    node ? node->contentAttrDict() : QVariantMap());
-    // The title above the content, 3 points apart, both at the block's left edge.
-    constexpr double kGap = 3;
-    const Size titleSize = title.size();
-    const Size contentSize = content.size();
-    const Size blockSize{std::max(titleSize.width, contentSize.width), titleSize.height + contentSize.height + kGap};
+    const ZVAttrStrLayout layout = ZVAttrStrLayout::of(title, content);
     const Point position = node ? node->titlePos() : Point{};
     const Size size = background.size();
-    const Rect block(std::floor(position.x), size.height - blockSize.height - std::floor(position.y),
-                     blockSize.width, blockSize.height);
+    const Rect block(std::floor(position.x), size.height - layout.size.height - std::floor(position.y),
+                     layout.size.width, layout.size.height);
     return Image::drawn(size, densityOf(background), [&](GraphicsContext &gc) {
         background.draw(gc, Rect(0, 0, size.width, size.height));
         gc.saveGState();
         gc.clipToRect(block);
-        content.drawAtPoint(gc, block.origin);
-        title.drawAtPoint(gc, Point{block.origin.x, block.origin.y + contentSize.height + kGap});
+        layout.draw(gc, block.origin, title, content);
         gc.restoreGState();
     });
 }
@@ -227,20 +223,12 @@ qint64 ZVNotiUtil::animationTypeForAnimation(qint64 code)
 
 bool ZVNotiUtil::isRetina()
 {
-    float &scale = screenScale();
-    if (scale == -1.0f) {
-        for (const Screen &screen : Screen::screens()) {
-            scale = float(screen.backingScaleFactor());
-            if (scale > 1.0f)
-                break;
-        }
-    }
-    return scale > 1.0f;
+    return screenScale().isRetina();
 }
 
 void ZVNotiUtil::forgetScreenScaleForTesting()
 {
-    screenScale() = -1.0f;
+    screenScale().forgetForTesting();
 }
 
 Image ZVNotiUtil::animationBtnImage(bool active, int index)

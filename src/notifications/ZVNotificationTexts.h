@@ -22,11 +22,28 @@ inline const QString kHummingSamples[] = {
 inline const QString kBannerTitle = QStringLiteral("Zorvi输入法");
 inline const QString kBannerContent = QStringLiteral("• 词库已更新");
 
+// The preview renderer's sample input: the product's name, the maker's name (the one selected),
+// a homophone and the first character of the maker's name, a Latin syllable; the composition
+// text spells the first candidate syllable by syllable.
+inline const QString kPreviewCandidates[] = {
+    kBannerTitle, QStringLiteral("Zorvi"), QStringLiteral("作为"), QStringLiteral("佐"), QStringLiteral("zu"),
+};
+inline const QString kPreviewPinyin = QStringLiteral("zuo'wei'shu'ru'fa");
+
 // Buttons of the animation-style bar: "动画样式" and the style's numeral (一 to 九).
 inline const QString kAnimationStyle = QStringLiteral("动画样式");
 inline const QString kNumerals[] = {
     QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"), QStringLiteral("四"), QStringLiteral("五"),
     QStringLiteral("六"), QStringLiteral("七"), QStringLiteral("八"), QStringLiteral("九"),
+};
+
+// Tabs of the Notifications page, by index.
+inline const QString kPageTabs[] = {
+    QStringLiteral("输入状态切换横幅提示"), QStringLiteral("输入状态切换光标提示"), QStringLiteral("消息通知横幅"),
+};
+// Settings tabs of the growl, humming and banner editors, by index.
+inline const QString kSettingTabs[] = {
+    QStringLiteral("导入图片"), QStringLiteral("字体样式"), QStringLiteral("文字位置"), QStringLiteral("动画样式"),
 };
 
 } // namespace notitexts

@@ -64,11 +64,5 @@ void ZVImageCache::clearCache()
 
 bool ZVImageCache::isRetina()
 {
-    if (Screen::mainScreen().isNull())
-        return false;
-    for (const Screen &screen : Screen::screens()) {
-        if (float(screen.backingScaleFactor()) > 1.0f)
-            return true;
-    }
-    return false;
+    return Screen::scaleFactorOfScreens() > 1.0f;
 }

@@ -25,6 +25,6 @@ public:
     static void clearCache();
 
     // Whether any attached screen has more than one pixel per point; false when there is no
-    // screen at all.
+    // screen at all. Asked anew at every call.
     static bool isRetina();
 };

@@ -70,11 +70,7 @@ bool ZVSkinEditorSkinLoader::loadSkinAtPath(const QString &workFolder, ZVError *
     return true;
 }
 
-bool ZVSkinEditorSkinLoader::loadDefaultSkinInEditor()
+QString ZVSkinEditorSkinLoader::defaultSkinPackage()
 {
-    const QString package = pathtext::appendingComponent(appresources::resourcePath(), kDefaultSkin);
-    const QString workFolder = ZVAppDelegate::sharedDelegate()->sourceTmpPath();
-    if (workFolder.isEmpty() || !ZVSkinEditorSkinFileUtility::installSkin(package, 0, workFolder))
-        return false;
-    return loadSkinAtPath(workFolder);
+    return pathtext::appendingComponent(appresources::resourcePath(), kDefaultSkin);
 }

@@ -27,14 +27,13 @@ public:
     // True when the skin in workFolder/"Skin" is open in the editor. False without an error
     // when workFolder is not a folder; with the 1010 error above, or the error of reading the
     // folder (ZVSkinEditorSkinFileUtility::initSkinFile: 901 no readable description, 905 an
-    // unsupported protocol).
+    // unsupported protocol, 911 no model from the description).
     bool loadSkinAtPath(const QString &workFolder, ZVError *error = nullptr);
 
-    // Installs the application's "DefaultSkin.zvsk" into the application delegate's work
-    // folder and opens it. The installation replaces the work folder only when the package
-    // proved good, so a missing or damaged package returns false and keeps the open skin and
-    // its files.
-    bool loadDefaultSkinInEditor();
+    // The built-in default skin, "DefaultSkin.zvsk" in the application's resources, which a
+    // new document starts from (the application delegate installs it into a fresh work
+    // folder and opens that with loadSkinAtPath).
+    static QString defaultSkinPackage();
 
 private:
     ZVSkinEditorSkinLoader() = default;

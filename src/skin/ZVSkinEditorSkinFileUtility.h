@@ -45,7 +45,8 @@ public:
     // The picture names are checked against the folder of ZVSkinPathHelper, which the caller
     // points at skinFolder first. Null without an error when skinFolder is not a folder; null
     // with LoadSkinError 901 when there is no description or it is not a dictionary, with
-    // InstallSkin 905 when its "ProtocolVersion" is not "1.0.0".
+    // InstallSkin 905 when its "ProtocolVersion" is not "1.0.0", with InitFailed 911 when no
+    // model can be made of it.
     static QSharedPointer<ZVSkinData> initSkinFile(const QString &skinFolder, ZVError *error = nullptr);
 
     // Installs a package into the work folder destPath, which then holds "Skin" (the skin
@@ -57,8 +58,9 @@ public:
     // or "vsk" (compared exactly) or a file that is no archive at all; false with an
     // InstallSkin error for a Flash skin (1001), a damaged or refused archive (1007: entries
     // that leave their folder, links, devices, over-limit sizes, a missing or damaged inner
-    // archive) and a skin whose "ProtocolVersion" is not "1.0.0" (1005). Staging folders that
-    // this process left in "local.zorvi.tmp.skin" are removed first; other processes' stay.
+    // archive) and a skin whose "ProtocolVersion" is not "1.0.0" (1005). The staging folder is
+    // held (HeldFolder) while the install runs; staging folders that no running editor holds
+    // (left by a crash) are removed first, those of installs running elsewhere stay.
     static bool installSkin(const QString &path, qint64 installFlag, const QString &destPath,
                             ZVError *error = nullptr);
     // Unpacks a package of the given type ("zvsk" or "vsk") into destPath, which is removed

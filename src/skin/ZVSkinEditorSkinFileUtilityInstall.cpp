@@ -4,25 +4,24 @@
 
 #include "CFormat.h"
 #include "FileManager.h"
+#include "HeldFolder.h"
 #include "PathText.h"
 #include "PropertyList.h"
 #include "TempRoot.h"
-#include "Value.h"
+#include "ZVSkinDescription.h"
 #include "ZVSkinFileErrors.h"
 #include "ZipArchive.h"
 
-#include <QFile>
+#include <QRandomGenerator>
 
-#include <cstdlib>
+#include <memory>
 
 namespace {
 
 const QString kSharedTmpFolder = QStringLiteral("local.zorvi.tmp.skin");
 const QString kSkinFolder = QStringLiteral("Skin");
 const QString kOuterFolder = QStringLiteral("Tmp");
-const QString kDescription = QStringLiteral("skin.plist");
 const QString kActivePlist = QStringLiteral("active.plist");
-const QString kSupportedProtocol = QStringLiteral("1.0.0");
 
 bool failInstall(ZVError *error, qint64 code, const QString &message)
 {
@@ -37,50 +36,17 @@ bool isDamagedArchive(const ZVError &zipError)
     return zipError.code() != ZipArchive::OpenFailed && zipError.code() != ZipArchive::WriteFailed;
 }
 
-bool isRegularFile(const QString &path)
+// A fresh staging folder in the shared temporary folder, held by this process until it lets go
+// of it, so that another editor's installer does not take it meanwhile.
+std::unique_ptr<HeldFolder> makeStagingFolder(const QString &shared)
 {
-    return fileman::exists(path) && !fileman::isSymLink(path) && !fileman::isDirectory(path);
-}
-
-// The folder's "skin.plist" (at its top level, ignoring case) when it reads as a dictionary;
-// none otherwise.
-QVariant readDescription(const QString &skinFolder)
-{
-    const QString name = fileman::findIgnoringCase(skinFolder, kDescription);
-    if (name.isEmpty())
-        return {};
-    const QVariant root = PropertyList::read(pathtext::appendingComponent(skinFolder, name));
-    return value::isDictionary(root) ? root : QVariant();
-}
-
-bool hasSupportedProtocol(const QVariant &description)
-{
-    const QVariant info = description.toMap().value(QStringLiteral("AdditionalInfo"));
-    if (!value::isDictionary(info))
-        return false;
-    const QVariant version = info.toMap().value(QStringLiteral("ProtocolVersion"));
-    return value::isString(version) && version.toString() == kSupportedProtocol;
-}
-
-// Removes the sub-folders of the shared temporary folder that this process made; those of
-// another running editor stay, and so do plain files.
-void clearSharedTmp(const QString &shared)
-{
-    for (const QString &name : fileman::contentsOfDirectory(shared)) {
-        const QString path = pathtext::appendingComponent(shared, name);
-        if (fileman::isDirectory(path) && !fileman::isSymLink(path) && TempRoot::createdByThisProcess(path))
-            fileman::removeItem(path);
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString name = cformat("install-%08x%08x", unsigned(QRandomGenerator::system()->generate()),
+                                     unsigned(QRandomGenerator::system()->generate()));
+        if (auto folder = HeldFolder::create(shared, name))
+            return folder;
     }
-}
-
-QString makeStagingFolder(const QString &shared)
-{
-    QByteArray pattern = QFile::encodeName(pathtext::appendingComponent(shared, QStringLiteral("install-XXXXXX")));
-    if (!::mkdtemp(pattern.data()))
-        return {};
-    const QString path = QFile::decodeName(pattern);
-    TempRoot::noteCreated(path);
-    return path;
+    return nullptr;
 }
 
 // Puts the folder `fresh` in place of `dest`. The old content is moved aside into `aside`
@@ -105,17 +71,21 @@ QSharedPointer<ZVSkinData> ZVSkinEditorSkinFileUtility::initSkinFile(const QStri
 {
     if (!fileman::isDirectory(skinFolder))
         return {};
-    const QVariant description = readDescription(skinFolder);
+    const QVariant description = skindescription::read(skinFolder);
     if (!description.isValid()) {
         ZVError::report(error, skinerrors::kLoadDomain, skinerrors::kNoDescription,
                         {{skinerrors::kReasonKey, skinerrors::kSkinIncompleteReason}});
         return {};
     }
-    if (!hasSupportedProtocol(description)) {
+    if (!skindescription::hasSupportedProtocol(description.toMap())) {
         failInstall(error, skinerrors::kUnsupportedSkin, skinerrors::kUnsupportedMessage);
         return {};
     }
-    return QSharedPointer<ZVSkinData>::create(description.toMap());
+    auto skinData = QSharedPointer<ZVSkinData>::create(description.toMap());
+    if (!skinData)
+        ZVError::report(error, skinerrors::kInitDomain, skinerrors::kInitFailed,
+                        {{skinerrors::kReasonKey, skinerrors::kInitFailedReason}});
+    return skinData;
 }
 
 bool ZVSkinEditorSkinFileUtility::unzipSkinFile(const QString &path, const QString &destPath, const QString &type,
@@ -146,7 +116,7 @@ bool ZVSkinEditorSkinFileUtility::unzipSkinFile(const QString &path, const QStri
                    : false;
     }
     const QString inner = pathtext::appendingComponent(outer, kSkinFolder);
-    if (!isRegularFile(inner)
+    if (!fileman::isRegularFile(inner)
         || !ZipArchive::extract(inner, pathtext::appendingComponent(destPath, kSkinFolder), &zipError)) {
         fileman::removeItem(destPath);
         return failInstall(error, skinerrors::kIncompletePackage, skinerrors::kIncompleteMessage);
@@ -159,8 +129,8 @@ bool ZVSkinEditorSkinFileUtility::installSkin(const QString &path, qint64 instal
                                               ZVError *error)
 {
     const QString shared = TempRoot::folder(kSharedTmpFolder);
-    if (!shared.isEmpty())
-        clearSharedTmp(shared);
+    // Staging folders of installs that no running editor holds (a crash leaves one behind).
+    HeldFolder::removeAbandoned(shared);
     if (!fileman::exists(path) || fileman::isDirectory(path))
         return false;
     if (fileman::readPrefix(path, 4) == QByteArrayLiteral("Skin"))
@@ -168,9 +138,10 @@ bool ZVSkinEditorSkinFileUtility::installSkin(const QString &path, qint64 instal
     const QString type = pathtext::extension(path);
     if (type != QLatin1String("zvsk") && type != QLatin1String("vsk"))
         return false;
-    const QString staging = shared.isEmpty() ? QString() : makeStagingFolder(shared);
-    if (staging.isEmpty())
+    const std::unique_ptr<HeldFolder> stagingFolder = shared.isEmpty() ? nullptr : makeStagingFolder(shared);
+    if (!stagingFolder)
         return false;
+    const QString staging = stagingFolder->path();
 
     // Everything is unpacked and checked in the staging folder; the work folder changes only
     // in the final replacement.
@@ -178,13 +149,14 @@ bool ZVSkinEditorSkinFileUtility::installSkin(const QString &path, qint64 instal
     const auto install = [&]() {
         if (!unzipSkinFile(path, fresh, type, error))
             return false;
-        if (!hasSupportedProtocol(readDescription(pathtext::appendingComponent(fresh, kSkinFolder))))
+        const QVariant description = skindescription::read(pathtext::appendingComponent(fresh, kSkinFolder));
+        if (!skindescription::hasSupportedProtocol(description.toMap()))
             return failInstall(error, skinerrors::kUnsupportedPackage, skinerrors::kUnsupportedMessage);
         const QVariantMap active{{QStringLiteral("active"), cformat("%lld", installFlag)}};
         return PropertyList::write(pathtext::appendingComponent(fresh, kActivePlist), active)
                && replaceFolder(fresh, destPath, pathtext::appendingComponent(staging, QStringLiteral("old")));
     };
     const bool installed = install();
-    fileman::removeItem(staging);
+    stagingFolder->remove();
     return installed;
 }

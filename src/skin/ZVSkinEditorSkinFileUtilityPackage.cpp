@@ -59,45 +59,24 @@ GatherRule ruleFor(Kind kind)
     return {2, 5, false};
 }
 
-// A built-in default picture of the kind, in any format: the application ships it, so it is
-// never gathered. The background and the banner recognise their "@2x" default as well.
+// The built-in default picture of the kind, which the application ships: the description
+// writer keeps exactly these names (ZVSkinPictureNames::imageName) and renames every other, so
+// these are the only names that are not gathered.
 bool isDefaultName(Kind kind, const QString &name, bool retina)
 {
-    const QString normal = ZVSkinPictureNames::defaultNormalName(kind);
-    if (normal.isEmpty())
-        return false;
-    if (retina && kind != Kind::Background && kind != Kind::Banner)
-        return false;
-    const QString stem = pathtext::deletingExtension(retina ? pathtext::retinaTwin(normal) : normal);
-    return pathtext::deletingExtension(name) == stem;
+    const QString builtIn = retina ? ZVSkinPictureNames::defaultRetinaName(kind) : ZVSkinPictureNames::defaultNormalName(kind);
+    return !builtIn.isEmpty() && name == builtIn;
 }
 
-// A built-in picture by the model's own rule (its base name, without "@2x", ends in "_def"):
-// the application ships those, so one that is not in the skin folder is not missing.
-bool isBuiltInName(const QString &name)
-{
-    QString base = pathtext::baseName(name);
-    if (base.endsWith(QLatin1String("@2x")))
-        base.chop(3);
-    return base.endsWith(QLatin1String("_def"));
-}
-
-bool isRegularFile(const QString &path)
-{
-    return fileman::exists(path) && !fileman::isSymLink(path) && !fileman::isDirectory(path);
-}
-
-// Copies skinFolder/name to gathered/target. A name that is not in the folder fails the save,
-// unless it is a built-in picture.
+// Copies skinFolder/name to gathered/target. A name that is not a file in the folder fails the
+// save: the package would lack a picture its description names.
 bool gatherOne(const QString &skinFolder, const QString &gathered, const QString &name, const QString &target,
                ZVError *error)
 {
     if (!pathtext::isPlainFileName(name))
         return fail(error, skinerrors::kPictureMissing, cformat("picture name %@ is not a file name", name), name);
     const QString source = pathtext::appendingComponent(skinFolder, name);
-    if (!isRegularFile(source)) {
-        if (isBuiltInName(name) && !fileman::exists(source) && !fileman::isSymLink(source))
-            return true;
+    if (!fileman::isRegularFile(source)) {
         return fail(error, skinerrors::kPictureMissing,
                     cformat("picture %@ is not a file in %@", name, skinFolder), name);
     }
@@ -116,13 +95,13 @@ bool gatherPicture(const QString &skinFolder, const QString &gathered, const ZVS
     const QString stem = ZVSkinPictureNames::stem(picture.kind, picture.index);
     const QString normal = node.seNormalImageName();
     if (normal.size() >= rule.minNormal && !isDefaultName(picture.kind, normal, false)) {
-        const QString target = ZVSkinPictureNames::fileName(stem, pathtext::extension(normal));
+        const QString target = pathtext::withExtension(stem, pathtext::extension(normal));
         if (!gatherOne(skinFolder, gathered, normal, target, error))
             return false;
     }
     const QString retina = node.seRetinaImageName();
     if (retina.size() >= rule.minRetina && !isDefaultName(picture.kind, retina, true)) {
-        const QString target = pathtext::retinaTwin(ZVSkinPictureNames::fileName(stem, pathtext::extension(retina)));
+        const QString target = pathtext::retinaTwin(pathtext::withExtension(stem, pathtext::extension(retina)));
         if (!gatherOne(skinFolder, gathered, retina, target, error))
             return false;
     }

@@ -11,6 +11,10 @@ inline const QString kLoadDomain = QStringLiteral("LoadSkinError");
 inline const QString kReasonKey = QStringLiteral("ErrorReason");
 inline const QString kSkinIncompleteReason = QStringLiteral("SkinIncomplete");
 constexpr qint64 kNoDescription = 901; // no readable "skin.plist" dictionary at the top
+// No model could be built from the description.
+inline const QString kInitDomain = QStringLiteral("InitFailed");
+inline const QString kInitFailedReason = QStringLiteral("初始化皮肤失败");
+constexpr qint64 kInitFailed = 911;
 
 // Installing a package; also a skin folder of an unsupported protocol when it is read.
 inline const QString kInstallDomain = QStringLiteral("InstallSkin");

@@ -49,6 +49,16 @@ bool ZVSkinPathHelper::fileExistInSkin(const QString &name) const
     return fileman::exists(pathtext::appendingComponent(m_pathToSkin, name));
 }
 
+ZVSkinPathHelper::Scope::Scope(const QString &path) : m_previous(defaultHelper().pathToSkin())
+{
+    defaultHelper().setPathToSkin(path);
+}
+
+ZVSkinPathHelper::Scope::~Scope()
+{
+    defaultHelper().setPathToSkin(m_previous);
+}
+
 ZVSkinPathHelper::Listing::Listing()
 {
     ZVSkinPathHelper &helper = defaultHelper();

@@ -19,6 +19,21 @@ public:
     // reaches outside the skin's folder.
     bool fileExistInSkin(const QString &name) const;
 
+    // Points the helper at another folder while it lives, then back at the folder it named
+    // before: a skin folder read beside the open one (a copy being rendered) has its picture
+    // names resolved against its own folder, and the open skin keeps its own.
+    class Scope
+    {
+    public:
+        explicit Scope(const QString &path);
+        ~Scope();
+        Scope(const Scope &) = delete;
+        Scope &operator=(const Scope &) = delete;
+
+    private:
+        QString m_previous;
+    };
+
     // While a Listing lives, fileExistInSkin() answers from one reading of the folder made
     // when the first Listing began, instead of asking the file system for every name: a
     // skin's model asks for two names per picture. Nested listings share the reading.

@@ -93,20 +93,15 @@ QString ZVSkinPictureNames::defaultRetinaName(Kind kind)
     return defaultNames(kind).retina;
 }
 
-QString ZVSkinPictureNames::fileName(const QString &stem, const QString &extension)
-{
-    return extension.isEmpty() ? stem : stem + QLatin1Char('.') + extension;
-}
-
 QString ZVSkinPictureNames::imageName(Kind kind, int index, const ZVImageNode *node)
 {
     const DefaultNames &defaults = defaultNames(kind);
     const QString normal = node ? node->seNormalImageName() : QString();
     if (!normal.isEmpty() && normal != defaults.normal)
-        return fileName(stem(kind, index), pathtext::extension(normal));
+        return pathtext::withExtension(stem(kind, index), pathtext::extension(normal));
     const QString retina = node ? node->seRetinaImageName() : QString();
     if (!retina.isEmpty() && retina != defaults.retina)
-        return fileName(stem(kind, index), pathtext::extension(retina));
+        return pathtext::withExtension(stem(kind, index), pathtext::extension(retina));
     return defaults.normal;
 }
 

@@ -34,8 +34,6 @@ public:
     // The built-in default pictures of the kind ("" for the page buttons, which have none).
     static QString defaultNormalName(Kind kind);
     static QString defaultRetinaName(Kind kind);
-    // stem + "." + extension; the stem alone for an empty extension.
-    static QString fileName(const QString &stem, const QString &extension);
     // The 1x canonical name a picture is saved under: from the extension of its 1x name when
     // that is set and is not the default picture, else from its "@2x" name on the same terms,
     // else the default 1x name ("" for page buttons). A null node counts as no names.

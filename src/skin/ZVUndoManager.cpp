@@ -12,6 +12,8 @@
 #include <QMetaProperty>
 #include <QSequentialIterable>
 
+#include <algorithm>
+
 // The "pop" trace of every restored record is a debug message, off unless enabled by logging rules.
 Q_LOGGING_CATEGORY(lcUndo, "skin.undo", QtInfoMsg)
 
@@ -236,25 +238,58 @@ void ZVUndoManager::startObserver()
         }
     }
 
-    if (const auto banner = skinData->bannerNode())
-        registerPaths(banner.data(), oneLevelPaths(banner.data()));
-
-    QStringList statePaths;
-    for (int slot = ZVSkinData::kStateSlots - 1; slot >= 0 && statePaths.isEmpty(); --slot) {
-        if (const auto growl = skinData->growlState(slot))
-            statePaths = oneLevelPaths(growl.data());
+    // Writes of whole properties of the skin data: the default notification, and states,
+    // the banner or dictionaries put in place, which are observed from then on.
+    for (const char *key : {"defaultNotification", "growlArr", "hummingArr", "bannerNode", "additInfo", "authorInfo"}) {
+        m_dataPropertyObservations.push_back(kvo::observe(
+            skinData.data(), QString::fromLatin1(key), KVONew | KVOOld, [this, data = skinData.data()](const KVChange &change) {
+                if (value::isEqual(change.newValue, change.oldValue))
+                    return;
+                markModified();
+                observeNotificationsAndInfo(*data);
+            }));
     }
+    observeNotificationsAndInfo(*skinData);
+}
+
+bool ZVUndoManager::observesNode(const QObject *node) const
+{
+    return std::any_of(m_observedNodes.cbegin(), m_observedNodes.cend(),
+                       [node](const QPointer<QObject> &observed) { return observed == node; });
+}
+
+void ZVUndoManager::observeNotificationsAndInfo(const ZVSkinData &skinData)
+{
+    // Each state by its own properties (a humming state's include "cursorOffset"), one level
+    // deep as for the banner; none of it is undoable, every change marks the skin modified.
+    QList<QObject *> nodes;
+    if (const auto banner = skinData.bannerNode())
+        nodes.append(banner.data());
     for (int slot = 0; slot < ZVSkinData::kStateSlots; ++slot) {
-        if (const auto growl = skinData->growlState(slot))
-            registerPaths(growl.data(), statePaths);
-        if (const auto humming = skinData->hummingState(slot))
-            registerPaths(humming.data(), statePaths + QStringList{QStringLiteral("cursorOffset")});
+        if (const auto growl = skinData.growlState(slot))
+            nodes.append(growl.data());
+        if (const auto humming = skinData.hummingState(slot))
+            nodes.append(humming.data());
     }
+    for (QObject *node : nodes) {
+        if (observesNode(node))
+            continue;
+        m_observedNodes.append(node);
+        registerPaths(node, oneLevelPaths(node));
+    }
+    for (const auto &dictionary : {skinData.additInfo(), skinData.authorInfo()}) {
+        if (!dictionary || observesNode(dictionary.data()))
+            continue;
+        m_observedNodes.append(dictionary.data());
+        m_dictionaryConnections.append(
+            connect(dictionary.data(), &KVDictionary::valueChanged, this, [this] { markModified(); }));
+    }
+}
 
-    for (const auto &dictionary : {skinData->additInfo(), skinData->authorInfo()}) {
-        if (dictionary)
-            registerPaths(dictionary.data(), dictionary->keys());
-    }
+void ZVUndoManager::markModified()
+{
+    if (!m_locking)
+        ZVUndoStack::sharedInstance()->setNeedSave(true);
 }
 
 void ZVUndoManager::removeObserver(const QSharedPointer<ZVSKinEditorSkinObject> &skinObject)
@@ -264,6 +299,11 @@ void ZVUndoManager::removeObserver(const QSharedPointer<ZVSKinEditorSkinObject> 
     // The observer's end takes every registration of it along, also those on decorative
     // pictures that only undo records still hold.
     m_dataObserver = std::make_unique<ZVSkinDataObserver>();
+    m_dataPropertyObservations.clear();
+    for (const QMetaObject::Connection &connection : m_dictionaryConnections)
+        disconnect(connection);
+    m_dictionaryConnections.clear();
+    m_observedNodes.clear();
     m_observedSkinObj.reset();
 }
 

@@ -4,10 +4,12 @@
 #include "ZVSKinEditorSkinObject.h"
 #include "ZVSegObj.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QVariantList>
 
 #include <memory>
+#include <vector>
 
 struct Notification;
 class ZVSkinDataObserver;
@@ -28,6 +30,11 @@ inline const QString kRemovedAdoringView = QStringLiteral("kEditorViewRemovedAdo
 // of the skin model that it derives from the declared properties of the model classes, and
 // ZVSkinDataObserver turns each change into an undo record. Pages group the changes of one
 // gesture between startSegTagObj() and endSegTagObj(); undo() takes back one step.
+//
+// Every other write to the model marks the document modified without an undo step: the
+// notification states and the banner (also those put in place after the load), the author and
+// additional information (every key, also keys added later), the default notification and the
+// text-hidden switches.
 class ZVUndoManager : public KVObject
 {
     Q_OBJECT
@@ -73,6 +80,11 @@ private:
 
     void registerPaths(QObject *target, const QStringList &keyPaths);
     void observeDecorativeNode(const QSharedPointer<ZVImageLayerNode> &node);
+    // Observes the states, the banner and the two dictionaries of the skin that are not
+    // observed yet; run at the start and whenever one of them is put in place.
+    void observeNotificationsAndInfo(const ZVSkinData &skinData);
+    bool observesNode(const QObject *node) const;
+    void markModified();
     void addNode(const Notification &notification);
     void deleateNode(const Notification &notification);
 
@@ -87,6 +99,12 @@ private:
     // The skin object whose model is observed, or null.
     QSharedPointer<ZVSKinEditorSkinObject> m_observedSkinObj;
     std::unique_ptr<ZVSkinDataObserver> m_dataObserver;
+    // What only marks the document modified: whole-property writes of the skin data, and the
+    // dictionaries' changes of any key.
+    std::vector<KVObservation> m_dataPropertyObservations;
+    QList<QMetaObject::Connection> m_dictionaryConnections;
+    // The states, banner and dictionaries observed so far.
+    QList<QPointer<QObject>> m_observedNodes;
     QSharedPointer<ZVSegObj> m_segObj;
     bool m_locking = false;
 };

@@ -22,18 +22,23 @@ bool ZVUndoStack::isMarker(const QVariant &element)
 void ZVUndoStack::push(const QVariant &element)
 {
     m_array.append(element);
-    if (isRecord(element))
-        setNeedSave(true);
+    if (isRecord(element)) {
+        ++m_records;
+        updateNeedSave();
+    }
 }
 
 QVariant ZVUndoStack::pop()
 {
     const QVariant element = m_array.isEmpty() ? QVariant() : m_array.takeLast();
-    if (isRecord(element))
-        setNeedSave(true);
+    if (isRecord(element)) {
+        --m_records;
+        // Below the saved state: it is gone (undo has no way forward again).
+        if (m_records < m_cleanRecords)
+            m_cleanRecords = -1;
+    }
     setLastPopObj(element);
-    if (m_array.isEmpty())
-        setNeedSave(false);
+    updateNeedSave();
     return element;
 }
 
@@ -50,12 +55,24 @@ QVariant ZVUndoStack::elementFromTop(qsizetype depth) const
 void ZVUndoStack::clear()
 {
     m_array.clear();
+    m_records = 0;
     setNeedSave(false);
 }
 
 void ZVUndoStack::setNeedSave(bool value)
 {
-    assign("needSave", m_needSave, value);
+    if (value) {
+        m_unrecordedChange = true;
+    } else {
+        m_cleanRecords = m_records;
+        m_unrecordedChange = false;
+    }
+    updateNeedSave();
+}
+
+void ZVUndoStack::updateNeedSave()
+{
+    assign("needSave", m_needSave, m_unrecordedChange || m_records != m_cleanRecords);
 }
 
 void ZVUndoStack::setLastPopObj(const QVariant &value)

@@ -75,6 +75,9 @@ TEST_F(AccountClient, TokenRepliesAreReadStrictly)
         {"token of one character", 200, "0|x", QString(), "0", 0, {}},
         {"token of 250 characters", 200, "0|" + longToken, QString(), "0", 0, {}},
         {"empty token", 200, "0|", QString(), "0", 0, {}},
+        {"token without the success status", 200, "ERR|oops", QString(), "0", 0, {}},
+        {"token after another status", 200, "1|abcdef", QString(), "0", 0, {}},
+        {"token without a status", 200, "|abcdef", QString(), "0", 0, {}},
         {"error code in the table", 200, "3", QString(), "0", 3, {{"3", "UserLoginFeedBackWrongPassword"}}},
         {"error code not in the table", 200, "9", QString(), "0", 9, {}},
         {"error page of the server", 502, "<html>0|bad gateway|</html>", QString(), QString(), 7,
@@ -100,15 +103,36 @@ TEST_F(AccountClient, TokenRepliesAreReadStrictly)
         }
     }
 
-    // No service at all: the network error, nothing changed.
-    setRoots(LocalHttpServer::closedRoot());
-    auto store = openStore();
-    ZVSESyncAgent agent(*store, imFolder());
-    ZVError error;
-    EXPECT_TRUE(agent.getTokenWithNameAndPass(QStringLiteral("me"), kDigest, &error).isNull());
-    EXPECT_EQ(error.code(), 7);
-    EXPECT_FALSE(agent.submitUser(QStringLiteral("me"), kDigest));
-    EXPECT_EQ(notices, QStringList{accounttexts::kEditorUserLoginNetErr});
+    // A service that does not answer is a network error; one that is not set up (no root, or a
+    // root that is neither https nor on this machine) is asked nothing. The state stays.
+    const struct
+    {
+        QString root;
+        int code;
+        QString notice;
+    } unreachable[] = {
+        {LocalHttpServer::closedRoot(), 7, accounttexts::kEditorUserLoginNetErr},
+        {QString(), 8, accounttexts::kEditorUserLoginNoService},
+        {QStringLiteral("http://accounts.example.net"), 8, accounttexts::kEditorUserLoginNoService},
+        {QStringLiteral("ftp://127.0.0.1"), 8, accounttexts::kEditorUserLoginNoService},
+    };
+    for (const auto &c : unreachable) {
+        SCOPED_TRACE(c.root.toStdString());
+        setRoots(c.root);
+        notices.clear();
+        auto store = openStore();
+        store->setLoginDicValue(QStringLiteral("before"), ZVUserInfo::kCurrentUserState);
+        ZVSESyncAgent agent(*store, imFolder());
+        ZVError error;
+        EXPECT_TRUE(agent.getTokenWithNameAndPass(QStringLiteral("me"), kDigest, &error).isNull());
+        EXPECT_EQ(error.code(), c.code);
+        EXPECT_FALSE(agent.submitUser(QStringLiteral("me"), kDigest));
+        EXPECT_EQ(notices, QStringList{c.notice});
+        EXPECT_EQ(store->loginDic().value(ZVUserInfo::kCurrentUserState), QVariant("before"));
+    }
+    EXPECT_TRUE(accountsettings::isSecureRoot(QStringLiteral("https://accounts.example.net")));
+    EXPECT_TRUE(accountsettings::isSecureRoot(QStringLiteral("http://[::1]:8080")));
+    EXPECT_FALSE(accountsettings::isSecureRoot(QStringLiteral("http://localhost.example.net")));
 }
 
 TEST_F(AccountClient, ValuesReachTheServiceAsTheyWereTyped)
@@ -212,17 +236,35 @@ TEST_F(AccountClient, SecretsNeverReachTheFile)
                                                              {"kCurrentUserState", "1"},
                                                              {"kCurrentUserToken", "old-token"},
                                                              {"kCurrentDict", "short"}}));
+    credentials.secrets.insert(ZVUserInfo::kCurrentUserToken, QStringLiteral("older-token"));
     {
         auto store = openStore();
         ZVSESyncAgent agent(*store, imFolder());
         EXPECT_EQ(agent.getCurrentUserToken(), QStringLiteral("old-token"));
         EXPECT_EQ(agent.getCurrentUserPass(), QString("")); // not 32 characters
+        store->setLoginDicValue(QStringLiteral("x"), QStringLiteral("kUnrelated"));
+        EXPECT_EQ(credentials.secrets.value(ZVUserInfo::kCurrentUserToken), QStringLiteral("old-token"));
+
+        // A login, then a logout: the token and the digest leave memory and the credential
+        // store; the account name stays.
+        server.enqueue(200, "0|tok-new");
+        ASSERT_TRUE(agent.submitUser(QStringLiteral("me"), kDigest));
+        EXPECT_EQ(credentials.secrets.value(ZVUserInfo::kCurrentDict), ZVSESyncAgent::getUserPassForReal(kDigest));
+        notices.clear();
         store->logOut();
         EXPECT_EQ(notices, QStringList{accounttexts::kEditorLogOut});
+        EXPECT_TRUE(credentials.secrets.isEmpty());
+        EXPECT_FALSE(store->loginDic().contains(ZVUserInfo::kCurrentUserToken));
+        EXPECT_FALSE(store->loginDic().contains(ZVUserInfo::kCurrentDict));
+        EXPECT_EQ(agent.getCurrentUserToken(), QString());
+        EXPECT_EQ(agent.getCurrentUserPass(), QString(""));
+        EXPECT_EQ(agent.getCurrentUserName(), QStringLiteral("me"));
     }
-    EXPECT_EQ(storeFile(), (QVariantMap{{"kCurrentUser", "me"}, {"kCurrentUserState", "0"}}));
-    EXPECT_EQ(credentials.secrets.value(ZVUserInfo::kCurrentUserToken), QStringLiteral("old-token"));
+    QVariantMap written = storeFile();
+    written.remove(ZVUserInfo::kAccounts);
+    EXPECT_EQ(written, (QVariantMap{{"kCurrentUser", "me"}, {"kCurrentUserState", "0"}, {"kUnrelated", "x"}}));
     EXPECT_FALSE(openStore()->userLogin());
+    EXPECT_TRUE(openStore()->loginDic().value(ZVUserInfo::kCurrentUserToken).isNull());
 
     // Without a reachable credential store the secrets live in memory for this run only.
     MemoryCredentialStore offline;
@@ -240,17 +282,31 @@ TEST_F(AccountClient, RecentSkins)
 {
     auto store = openStore();
     EXPECT_TRUE(store->historyData().isEmpty());
+    QTemporaryDir skins;
+    ASSERT_TRUE(skins.isValid());
+    const auto package = [&](const QString &name) {
+        const QString path = skins.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        return path;
+    };
     for (int i = 0; i < 12; ++i)
-        store->addHistory(QStringLiteral("/skins/s%1.zvsk").arg(i));
-    store->addHistory(QStringLiteral("/skins/s5.zvsk"));
-    store->addHistory(QStringLiteral("/skins/my.zvsk.copy.zvsk"));
-    const QList<ZVHistoryData> history = store->historyData();
+        store->addHistory(package(QStringLiteral("s%1.zvsk").arg(i)));
+    store->addHistory(package(QStringLiteral("s5.zvsk")));
+    store->addHistory(package(QStringLiteral("my.zvsk.copy.zvsk")));
+    QList<ZVHistoryData> history = store->historyData();
     ASSERT_EQ(history.size(), ZVUserInfo::kMaxRecentDocuments);
     EXPECT_EQ(history[0].name, QStringLiteral("my.copy"));
-    EXPECT_EQ(history[0].path, QStringLiteral("/skins/my.zvsk.copy.zvsk"));
+    EXPECT_EQ(history[0].path, skins.filePath(QStringLiteral("my.zvsk.copy.zvsk")));
     EXPECT_EQ(history[1].name, QStringLiteral("s5"));
     EXPECT_EQ(history[2].name, QStringLiteral("s11"));
     EXPECT_EQ(history.last().name, QStringLiteral("s3"));
+
+    // A package that is gone is not offered.
+    QFile::remove(skins.filePath(QStringLiteral("s11.zvsk")));
+    history = store->historyData();
+    ASSERT_EQ(history.size(), ZVUserInfo::kMaxRecentDocuments - 1);
+    EXPECT_EQ(history[2].name, QStringLiteral("s10"));
 }
 
 TEST(PasswordDigest, IsTheMD5OfTheUTF8Text)

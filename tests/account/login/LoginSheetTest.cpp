@@ -93,17 +93,19 @@ TEST_F(LoginSheet, ReturnInEitherFieldLogsIn)
 
 TEST_F(LoginSheet, FailedLoginsShowTheirTipAndShake)
 {
+    enum Service { Answering, Offline, NotSetUp };
     const struct
     {
         const char *name;
-        bool offline;
+        Service service;
         QString tip;
     } cases[] = {
-        {"zhangsan", false, accounttexts::mailFormatTip},
-        {"me@zorvi.exmaple", false, QStringLiteral("登录失败,账号是否为@zorvi.example为后缀?")},
-        {"me@zorvy.example", false, QStringLiteral("登录失败,账号是否为@zorvi.example为后缀?")},
-        {"me@zorvi.example", false, accounttexts::wrongPasswordTip},
-        {"me@zorvi.example", true, QStringLiteral("未检测到联网状态,请先联\u2EB4")},
+        {"zhangsan", Answering, accounttexts::mailFormatTip},
+        {"me@zorvi.exmaple", Answering, QStringLiteral("登录失败,账号是否为@zorvi.example为后缀?")},
+        {"me@zorvy.example", Answering, QStringLiteral("登录失败,账号是否为@zorvi.example为后缀?")},
+        {"me@zorvi.example", Answering, accounttexts::wrongPasswordTip},
+        {"me@zorvi.example", Offline, QStringLiteral("未检测到联网状态,请先联\u2EB4")},
+        {"me@zorvi.example", NotSetUp, QStringLiteral("未设置账号服务,暂时无法登录")},
     };
     QWidget *shaken = view->shakeView();
     const QPoint origin = shaken->pos();
@@ -111,7 +113,9 @@ TEST_F(LoginSheet, FailedLoginsShowTheirTipAndShake)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         UserDefaults::standard().setValue(accountsettings::kAccountServiceRootKey,
-                                          c.offline ? LocalHttpServer::closedRoot() : server.root());
+                                          c.service == Offline    ? LocalHttpServer::closedRoot()
+                                          : c.service == NotSetUp ? QString()
+                                                                  : server.root());
         server.enqueue(200, "2");
         type(QString::fromUtf8(c.name), QStringLiteral("wrong"));
         view->login();
@@ -136,6 +140,17 @@ TEST_F(LoginSheet, FailedLoginsShowTheirTipAndShake)
         EXPECT_EQ(animation, firstAnimation); // made once, reused
     }
     EXPECT_EQ(shaken->findChildren<ZVFrameOriginAnimation *>().size(), 1);
+
+    // A second failed login while the sheet is still shaking shakes it again and leaves it
+    // where it rests.
+    server.enqueue(200, "3");
+    view->login();
+    clock.advance(48);
+    ASSERT_LE(shaken->x(), origin.x() - 5); // on its first swing
+    server.enqueue(200, "3");
+    view->login();
+    clock.advance(480);
+    EXPECT_EQ(shaken->pos(), origin);
 }
 
 TEST_F(LoginSheet, EndingTheSheetEmptiesIt)

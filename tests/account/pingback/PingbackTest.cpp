@@ -110,8 +110,10 @@ TEST_F(Pingback, SendsYesterdaysFiguresOnceADay)
 
     EXPECT_FALSE(pingback.isTimerRunning());
     EXPECT_EQ(config->getUserDataForKey(QStringLiteral("LastPBDaily")), QVariant("20240310"));
+    // Only the reported day is dropped; the day before it was never sent and stays.
     EXPECT_FALSE(config->hasLastDayData());
-    EXPECT_TRUE(PropertyList::read(dir.filePath(QStringLiteral("data/pb.plist"))).toMap().isEmpty());
+    EXPECT_EQ(PropertyList::read(dir.filePath(QStringLiteral("data/pb.plist"))).toMap().keys(),
+              QStringList{"20240308"});
     clock.advance(ZVSEPingback::kPeriodMs * 2);
     EXPECT_EQ(server.requests().size(), 1);
 

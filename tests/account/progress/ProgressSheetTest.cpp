@@ -1,6 +1,5 @@
 #include "AccountTexts.h"
 #include "NotificationCenter.h"
-#include "ZVMouseOutView.h"
 #include "ZVProgressIndicator.h"
 #include "ZVUploadBgView.h"
 #include "ZVUploadIndicatorView.h"
@@ -32,15 +31,6 @@ void post(const QString &progress)
     NotificationCenter::defaultCenter().post(accounttexts::kEditorUpdateProgressBar, nullptr,
                                              {{accounttexts::kProgressKey, progress}});
 }
-
-class Delegate : public QObject
-{
-    Q_OBJECT
-public:
-    int hidden = 0;
-public slots:
-    void hidenBgColorBar() { ++hidden; }
-};
 
 } // namespace
 
@@ -89,17 +79,5 @@ TEST(ProgressSheet, SmallViews)
     ZVUploadBgView dark;
     dark.resize(10, 10);
     EXPECT_EQ(dark.grab().toImage().pixel(5, 5), qRgb(26, 28, 29));
-
-    ZVMouseOutView outView;
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(&outView, &leave); // no delegate
-    QObject plain;
-    outView.setDelegate(&plain); // a delegate without the method is not told
-    QApplication::sendEvent(&outView, &leave);
-    Delegate delegate;
-    outView.setDelegate(&delegate);
-    QApplication::sendEvent(&outView, &leave);
-    EXPECT_EQ(delegate.hidden, 1);
 }
 
-#include "ProgressSheetTest.moc"

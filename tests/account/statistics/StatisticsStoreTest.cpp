@@ -213,10 +213,12 @@ TEST(StatisticsStore, YesterdaysFiguresAndTheirCleanUp)
     EXPECT_EQ((QStringList{config.utime(), config.sknew(), config.skedit(), config.skinfo()}),
               (QStringList{"42", "0", "0", "[[1],[2]]"}));
 
-    config.removeUselessData();
+    // A report of yesterday drops yesterday only: the day before was never sent and stays.
+    config.removeUselessData(config.lastdayString());
     const QVariant file = PropertyList::read(store.env.dataFolder + QStringLiteral("/pb.plist"));
-    EXPECT_EQ(file.toMap().keys(), QStringList{"20240306"});
+    EXPECT_EQ(file.toMap().keys(), (QStringList{"20240304", "20240306"}));
     EXPECT_EQ(config.getPBValueForKey(QStringLiteral("skedit")).toLongLong(), 3);
+    EXPECT_FALSE(config.hasLastDayData());
 }
 
 TEST(StatisticsStore, MachineAndApplicationFacts)
@@ -231,12 +233,16 @@ TEST(StatisticsStore, MachineAndApplicationFacts)
         EXPECT_EQ(store.config->originalChannel(), QStringLiteral("2001"));
         EXPECT_FALSE(store.config->hardwareModel().isEmpty());
 
-        // No machine id yet: none, and the system is asked again.
+        // No machine id yet: none, and the system is asked again. The machine id itself is
+        // never reported, only the editor's own hash of it (HMAC-SHA-256 keyed with the id over
+        // "local.zorvi.SkinEditor", 128 bits), which stays the same from run to run.
         EXPECT_TRUE(store.config->uuid().isNull());
-        id = "6f1e-a0b2";
-        EXPECT_EQ(store.config->uuid(), QStringLiteral("6F1EA0B2"));
-        EXPECT_EQ(store.config->uuid(), QStringLiteral("6F1EA0B2"));
+        id = "6f1e-a0b2\n";
+        EXPECT_EQ(store.config->uuid(), QStringLiteral("0C18EF7C3B75E26F8DC339DEE62C78F8"));
+        EXPECT_EQ(store.config->uuid(), QStringLiteral("0C18EF7C3B75E26F8DC339DEE62C78F8"));
         EXPECT_EQ(asked, 2);
+        EXPECT_EQ(store.reopened()->uuid(), store.config->uuid());
+        EXPECT_NE(ZVAppConfig::applicationMachineId("6f1e-a0b3"), store.config->uuid());
 
         // The first channel stays the original one.
         store.env.infoDic = {};

@@ -49,6 +49,11 @@ void LocalHttpServer::setDefaultResponse(int status, const QByteArray &body)
     m_default = Response{status, body};
 }
 
+void LocalHttpServer::route(const QByteArray &path, Handler handler)
+{
+    m_routes.insert(path, std::move(handler));
+}
+
 QString LocalHttpServer::closedRoot()
 {
     QTcpServer probe;
@@ -85,8 +90,18 @@ void LocalHttpServer::serve(QTcpSocket *socket)
     socket->setProperty("buffer", buffer.mid(headerEnd + 4 + length));
     m_requests.append(request);
 
-    const Response response = m_queue.isEmpty() ? m_default : m_queue.takeFirst();
+    const auto route = m_routes.constFind(request.path());
+    const Response response = route != m_routes.cend() ? (*route)(request)
+                              : m_queue.isEmpty()        ? m_default
+                                                         : m_queue.takeFirst();
+    if (response.status == 0) {
+        // No answer at all: the connection just ends.
+        socket->abort();
+        return;
+    }
     QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\n";
+    for (const auto &[name, value] : response.headers)
+        out += name + ": " + value + "\r\n";
     out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     out += "Connection: close\r\n\r\n";
     out += response.body;

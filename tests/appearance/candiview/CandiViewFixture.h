@@ -3,6 +3,7 @@
 // An editor candidate window showing the sample skin.
 
 #include "AppearanceFixture.h"
+#include "AppearanceTestSupport.h"
 #include "ZVSkinEditorCandiView.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 // that drive it with mouse events as its window delivers them.
 
 #include "AppearanceFixture.h"
+#include "AppearanceTestSupport.h"
 #include "ClipView.h"
 #include "MouseEvent.h"
 #include "ScrollHost.h"

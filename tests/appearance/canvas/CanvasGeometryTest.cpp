@@ -6,7 +6,7 @@
 #include "ZVAnimBackgroundView.h"
 #include "ZVAnimImageBtn.h"
 #include "ZVCandTextView.h"
-#include "ZVCanvasNotifications.h"
+#include "ZVAppearanceNotifications.h"
 #include "ZVFontSizeVernierBar.h"
 #include "ZVTextView.h"
 
@@ -19,9 +19,9 @@ struct Announcements : QObject
 {
     Announcements()
     {
-        NotificationCenter::defaultCenter().addObserver(this, canvasnotification::kSubViewSelected, nullptr,
+        NotificationCenter::defaultCenter().addObserver(this, appearancenotification::kEditorViewSubViewSelected, nullptr,
                                                         [this](const Notification &n) {
-                                                            indexes.append(n.userInfo.value(canvasnotification::kIndex).toInt());
+                                                            indexes.append(n.userInfo.value(appearancenotification::kIndex).toInt());
                                                         });
     }
     QList<int> indexes;

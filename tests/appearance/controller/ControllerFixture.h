@@ -4,6 +4,7 @@
 // with its pictures as files in a skin folder, observed for undo.
 
 #include "AppearanceFixture.h"
+#include "AppearanceTestSupport.h"
 #include "ClipView.h"
 #include "KeyEvent.h"
 #include "NotificationCenter.h"
@@ -14,7 +15,8 @@
 #include "ZVCandiEditorSelectedView.h"
 #include "ZVCandiEditorView.h"
 #include "ZVCandiEditorViewController.h"
-#include "ZVCanvasNotifications.h"
+#include "ZVAppearanceNotifications.h"
+#include "ZVShellTexts.h"
 #include "ZVSKinEditorSkinObject.h"
 #include "ZVSkinData.h"
 #include "ZVSkinEditorCandiView.h"
@@ -103,7 +105,7 @@ protected:
     static void keyUp(int qtKey, Qt::KeyboardModifiers modifiers = {})
     {
         NotificationCenter::defaultCenter().post(
-            canvasnotification::kKeyUpEvent, nullptr,
-            {{canvasnotification::kEvent, QVariant::fromValue(KeyEvent(KeyEvent::Type::KeyUp, qtKey, modifiers))}});
+            shelltexts::kKeyUpEvent, nullptr,
+            {{shelltexts::kEventKey, QVariant::fromValue(QSharedPointer<KeyEvent>::create(KeyEvent::Type::KeyUp, qtKey, modifiers))}});
     }
 };

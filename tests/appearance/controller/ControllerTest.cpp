@@ -2,12 +2,15 @@
 
 #include "KeyValueCoding.h"
 #include "WindowHost.h"
+#include "ZVDragWindow.h"
+#include "ZVAnimBackgroundView.h"
 #include "ZVAnimImageBtn.h"
 #include "ZVAnimImageView.h"
 #include "ZVCandTextView.h"
 #include "ZVSkinEditorSkinFileUtility.h"
 
 #include <QTest>
+#include <QVBoxLayout>
 
 TEST_F(Controller, ShowsTheOpenSkinAndStartsAgainAtZoomOneForANewOne)
 {
@@ -66,7 +69,7 @@ TEST_F(Controller, ArrowKeysMoveTheShownSelectionOneUndoStepEach)
 
 TEST_F(Controller, TabWalksTheElementsInDrawingOrder)
 {
-    Heard announced(canvasnotification::kSubViewSelected);
+    Heard announced(appearancenotification::kEditorViewSubViewSelected);
     const qsizetype count = elements().size();
     QList<int> walked;
     for (qsizetype i = 0; i <= count; ++i) {
@@ -177,17 +180,17 @@ TEST_F(Controller, AnAddedAndDeletedPictureUndoesBackToTheStartAndStaysObserved)
 TEST_F(Controller, FollowsTheElementListButNotItsOwnAnnouncements)
 {
     NotificationCenter &center = NotificationCenter::defaultCenter();
-    center.post(canvasnotification::kSubViewSelected, nullptr, {{canvasnotification::kIndex, 2}});
+    center.post(appearancenotification::kEditorViewSubViewSelected, nullptr, {{appearancenotification::kIndex, 2}});
     EXPECT_EQ(canvas()->selectedView(), elements().at(2));
-    center.post(canvasnotification::kSubViewSelected, canvas(), {{canvasnotification::kIndex, 3}});
+    center.post(appearancenotification::kEditorViewSubViewSelected, canvas(), {{appearancenotification::kIndex, 3}});
     EXPECT_EQ(canvas()->selectedView(), elements().at(2));
-    center.post(canvasnotification::kSubViewSelected, nullptr, {{canvasnotification::kIndex, -1}});
+    center.post(appearancenotification::kEditorViewSubViewSelected, nullptr, {{appearancenotification::kIndex, -1}});
     EXPECT_EQ(canvas()->selectedView(), nullptr);
 
     // New levels from the list: the window stacks them again.
     View *deco = candiView()->adorningViews().first();
     skin()->charNodesArr().first()->setLevel(0);
-    center.post(canvasnotification::kUpdateViewsLevel);
+    center.post(appearancenotification::kEditorViewUpdateViewsLevel);
     EXPECT_EQ(elements().indexOf(deco), elements().indexOf(candiView()->bgView()) + 1);
 }
 
@@ -205,31 +208,13 @@ TEST_F(Controller, HandsOutTheSkinsPicturesWithTheirNamesAndScale)
     EXPECT_FALSE(controller->animationFramesByImageNode(ZVImageNode::withImageName(QStringLiteral("none.png"))));
 }
 
-namespace {
-
-// What the edit window does with the keys no view takes: posts the releases.
-class KeyPoster : public QWidget
-{
-protected:
-    void keyReleaseEvent(QKeyEvent *event) override
-    {
-        if (event->isAutoRepeat())
-            return;
-        NotificationCenter::defaultCenter().post(
-            canvasnotification::kKeyUpEvent, nullptr,
-            {{canvasnotification::kEvent,
-              QVariant::fromValue(KeyEvent(KeyEvent::Type::KeyUp, event->key(), event->modifiers()))}});
-    }
-};
-
-} // namespace
-
 TEST_F(Controller, TheCanvasOnScreenTakesClicksDragsAndKeys)
 {
-    KeyPoster page;
-    page.resize(600, 400);
-    controller->view()->setParent(&page);
-    page.show();
+    // In the edit window, which posts the keys no view takes.
+    ZVDragWindow editWindow;
+    auto *layout = new QVBoxLayout(editWindow.contentView());
+    layout->addWidget(controller->view());
+    editWindow.show();
     QApplication::processEvents();
     WindowHost *host = controller->scrollHost()->host();
     const auto widgetPoint = [&](Point content) {
@@ -255,5 +240,6 @@ TEST_F(Controller, TheCanvasOnScreenTakesClicksDragsAndKeys)
     EXPECT_EQ(deco->frame(), offsetRect(before, 5, 4));
     QTest::keyClick(host, Qt::Key_Delete);
     EXPECT_TRUE(candiView()->adorningViews().isEmpty());
+    layout->removeWidget(controller->view());
     controller->view()->setParent(nullptr);
 }

@@ -1,4 +1,4 @@
-#include "AppearanceFixture.h"
+#include "AppearanceTestSupport.h"
 
 #include "Layer.h"
 #include "MouseEvent.h"

@@ -6,12 +6,6 @@
 #include "SkinBuilder.h"
 #include "ZVSkinEditorCandiDataSource.h"
 
-#include <ostream>
-
-inline void PrintTo(const Rect &r, std::ostream *os) { *os << describe(r).toStdString(); }
-inline void PrintTo(const Point &p, std::ostream *os) { *os << describe(p).toStdString(); }
-inline void PrintTo(const Size &s, std::ostream *os) { *os << describe(s).toStdString(); }
-
 inline Point centre(const Rect &r)
 {
     return Point{midX(r), midY(r)};

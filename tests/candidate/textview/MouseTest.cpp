@@ -153,6 +153,29 @@ TEST_F(CandidateMouse, HoverOpensTipsAndLeavingClosesThemAndLowersTheCell)
     EXPECT_EQ(view->candLayer(1)->frame(), cell);
 }
 
+// Leaving the view forgets the cell last asked about, with or without a tip open and with
+// either tip style: coming back to it asks again.
+TEST_F(CandidateMouse, LeavingTheViewForgetsTheHoveredCell)
+{
+    for (const qint32 style : {0, 1}) {
+        SCOPED_TRACE(style);
+        view->setFetchMoreActionStyle(style);
+        layout();
+        view->setLastHoveredIdx(-1);
+        send(MouseEvent::Type::MouseMoved, cellPoint(2));
+        if (style == 0)
+            EXPECT_EQ(view->lastHoveredIdx(), 2);
+        else
+            view->setLastHoveredIdx(2); // style 1 leaves fix-first hovering to clicks
+        view->mouseExited(MouseEvent(MouseEvent::Type::MouseExited, Point{}, &window));
+        EXPECT_EQ(view->lastHoveredIdx(), -1);
+    }
+    model.log.clear();
+    view->setFetchMoreActionStyle(0);
+    send(MouseEvent::Type::MouseMoved, cellPoint(2));
+    EXPECT_EQ(model.log.filter("canFixFirst"), QStringList{"canFixFirst 2"});
+}
+
 TEST_F(CandidateMouse, HoveringACellAsksForItsFixFirstMarkOnce)
 {
     model.selected = 5;
@@ -174,6 +197,7 @@ protected:
     QList<DragRequest> drags;
     Point dropAt;
     double alphaWhileDragged = -1;
+    qint64 levelWhileDragged = -1;
 
     void SetUp() override
     {
@@ -183,6 +207,7 @@ protected:
         DragSession::setRunnerForTesting([this](const DragRequest &r) {
             drags << r;
             alphaWhileDragged = view->candLayer(1)->alphaValue();
+            levelWhileDragged = window.level();
             return DraggingEnd{window.convertPointToScreen(dropAt), dropAt, DragOperation::None};
         });
     }
@@ -201,6 +226,7 @@ protected:
 
 TEST_F(CandidateDrag, ARemovableCellDroppedOutsideIsDeleted)
 {
+    window.setLevel(1);
     dropAt = Point{490, 110};
     dragFrom(1, 1);
     ASSERT_EQ(drags.size(), 1);
@@ -209,6 +235,8 @@ TEST_F(CandidateDrag, ARemovableCellDroppedOutsideIsDeleted)
     EXPECT_EQ(drags[0].item.imageFrame.origin, view->candRect(1).origin);
     EXPECT_EQ(alphaWhileDragged, 0.3);
     EXPECT_EQ(view->candLayer(1)->alphaValue(), 1);
+    EXPECT_EQ(levelWhileDragged, Window::kFloatingWindowLevel) << "above every window while dragged";
+    EXPECT_EQ(window.level(), 1) << "back to its own level";
     EXPECT_EQ(owner.log, (QStringList{"prepareDelete 1", "submitDelete"}));
 }
 
@@ -229,6 +257,7 @@ TEST_F(CandidateDrag, ADragMustStartOnTheRemovableCellThatWasPressed)
     dragFrom(2, 2);
     dragFrom(2, 1);
     EXPECT_TRUE(drags.isEmpty());
+    EXPECT_EQ(window.level(), Window::kNormalWindowLevel) << "no drag, no raise";
 }
 
 TEST_F(CandidateMouse, WithoutMouseResponseEverythingGoesToTheViewsBehind)

@@ -2,7 +2,7 @@
 
 #include "BitmapContext.h"
 #include "Screen.h"
-#include "ZVScreenScale.h"
+#include "ScreenScale.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +153,21 @@ TEST_F(ScrollRows, RowsStayInsideTheCellTablesWhateverTheModelSays)
     EXPECT_EQ(f.view->scrollBgView()->frame().origin.y, f.view->candSubViewRect(3).origin.y);
 }
 
+// Laid out as scroll rows while the view's flags say scroll mode is off (the page then holds up
+// to 36 cells), the rows still hold nine cells each.
+TEST_F(ScrollRows, RowsHoldNineCellsAlsoOutsideScrollState)
+{
+    f.candidates(40);
+    f.model.pageSize = 36;
+    f.model.scrollOn = false;
+    f.view->updateCandidates();
+    ASSERT_FALSE(f.view->currentScrollCandiState());
+    f.view->scrollCandiLayout();
+    EXPECT_EQ(f.view->numOfCandi(), 36);
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(f.view->candRect(row * 9).origin.x, f.view->candRect(0).origin.x) << row;
+}
+
 TEST_F(ScrollRows, MarksAndCloudPicturesFollowTheirCellsAfterAlignment)
 {
     f.candidates(12);
@@ -216,7 +231,7 @@ protected:
     void TearDown() override
     {
         Screen::setBackingScaleFactorForTesting(0);
-        zvscreen::resetForTesting();
+        ScreenScale::shared().forgetForTesting();
     }
 };
 
@@ -224,7 +239,7 @@ TEST_P(Extension, IsPaintedOnlyForOwnSkinsBelowSeveralRows)
 {
     const ExtensionCase &c = GetParam();
     Screen::setBackingScaleFactorForTesting(c.retina ? 2 : 1);
-    zvscreen::resetForTesting();
+    ScreenScale::shared().forgetForTesting();
     TextViewFixture f;
     f.view->setFrame(Rect(0, 0, 80, 60));
     f.candidates(c.count);

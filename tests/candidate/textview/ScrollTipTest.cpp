@@ -3,8 +3,8 @@
 #include "MouseEvent.h"
 #include "PushButton.h"
 #include "Screen.h"
+#include "ScreenScale.h"
 #include "Window.h"
-#include "ZVScreenScale.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +25,13 @@ protected:
     void TearDown() override
     {
         Screen::setBackingScaleFactorForTesting(0);
-        zvscreen::resetForTesting();
+        ScreenScale::shared().forgetForTesting();
     }
     // A tip made on screens of `scale`, over a candidate text view.
     std::unique_ptr<ZVScrollTipView> makeTip(double scale)
     {
         Screen::setBackingScaleFactorForTesting(scale);
-        zvscreen::resetForTesting();
+        ScreenScale::shared().forgetForTesting();
         auto tip = std::make_unique<ZVScrollTipView>();
         tip->setDelegate(f.view);
         tip->setOldVerCGImg(picture(48, 20));

@@ -178,14 +178,22 @@ TEST(CommonTipView, MissingPictureComesFromTheInputMethodsTiffFile)
     QImage tiff(7, 5, QImage::Format_ARGB32);
     tiff.fill(Qt::red);
     ASSERT_TRUE(tiff.save(bundle + "/Contents/Resources/tipMark.tiff", "TIFF"));
+    // What an empty name and ".." would reach if they were let through.
+    ASSERT_TRUE(tiff.save(bundle + "/Contents/Resources/.tiff", "TIFF"));
+    ASSERT_TRUE(tiff.save(bundle + "/Contents/Resources/...tiff", "TIFF"));
     UserDefaults::standard().setValue(kInputMethodBundlePathKey, bundle);
 
-    const Image found = ZVCommonTipView::imageByName("tipMark");
-    ASSERT_FALSE(found.isNull());
-    EXPECT_EQ(found.size(), (Size{7, 5}));
-    EXPECT_TRUE(ZVCommonTipView::imageByName("noSuchMark").isNull());
-    EXPECT_TRUE(ZVCommonTipView::imageByName("../Resources/tipMark").isNull());
-    EXPECT_FALSE(ZVCommonTipView::imageByName("oldVer").isNull()) << "shipped pictures come first";
+    // The tip bar and the candidate text view share the lookup and its guard.
+    for (Image (*imageByName)(const QString &) : {&ZVCommonTipView::imageByName, &ZVCandTextView::imageByName}) {
+        const Image found = imageByName("tipMark");
+        ASSERT_FALSE(found.isNull());
+        EXPECT_EQ(found.size(), (Size{7, 5}));
+        EXPECT_TRUE(imageByName("noSuchMark").isNull());
+        EXPECT_TRUE(imageByName("../Resources/tipMark").isNull());
+        EXPECT_TRUE(imageByName("..").isNull());
+        EXPECT_TRUE(imageByName("").isNull());
+        EXPECT_FALSE(imageByName("oldVer").isNull()) << "shipped pictures come first";
+    }
     UserDefaults::useFileForTesting(QString());
 }
 

@@ -2,6 +2,7 @@
 #include "GraphicsContext.h"
 #include "KVObject.h"
 #include "KeyValueCoding.h"
+#include "ZVControlColors.h"
 #include "ZVControlPictures.h"
 #include "ZVDataControl.h"
 #include "ZVImageTrimming.h"
@@ -9,6 +10,7 @@
 #include "ZVPictureButton.h"
 #include "ZVTextField.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -253,6 +255,26 @@ TEST(Trimming, CutsTransparentMarginsAtEveryScale)
     }
     const Image clear = Image::drawn(Size{5, 5}, 1, [](GraphicsContext &) {});
     EXPECT_EQ(imagetrimming::imageByTrimmingTransparentPixels(clear), clear);
+}
+
+TEST(FieldBezels, TextFieldsAndSteppersShareTheDarkBezel)
+{
+    const auto at = [](QWidget &w, int x, int yDown) { return w.grab().toImage().pixelColor(x, yDown); };
+    const auto rgb = [](const Color &c) { return c.toQColor().toRgb(); };
+
+    ZVTextField field;
+    const int mid = field.height() / 2;
+    EXPECT_EQ(at(field, 1, mid), rgb(controlcolors::bezelFace())) << "no ring while not enabled";
+    field.setEnable(true);
+    EXPECT_EQ(at(field, 1, mid), rgb(controlcolors::bezelRing()));
+    EXPECT_EQ(at(field, 3, mid), rgb(controlcolors::bezelFace()));
+    EXPECT_EQ(at(field, 35, field.height() - 1), rgb(controlcolors::bezelBody())) << "the body fills the bounds";
+
+    ZVDataControl stepper;
+    EXPECT_EQ(at(stepper, 1, stepper.height() / 2), rgb(controlcolors::bezelRing()));
+    EXPECT_EQ(at(stepper, 35, stepper.height() - 1), rgb(controlcolors::bezelRim())) << "the body starts 1 point up";
+    stepper.setControlEnabled(false);
+    EXPECT_EQ(at(stepper, 1, stepper.height() / 2), rgb(controlcolors::bezelFace()));
 }
 
 } // namespace

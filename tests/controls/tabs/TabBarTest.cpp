@@ -1,5 +1,6 @@
 #include "GraphicsContext.h"
 #include "ZVCustomTabBar.h"
+#include "ZVImageView.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -76,6 +77,24 @@ TEST(TabBar, LaysTheTabsOutAndScrollsByStops)
     s.bar->selectButtonAtIndex(0);
     EXPECT_EQ(s.x(), 0);
     EXPECT_EQ(s.area.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+TEST(TabBar, TabPicturesSitInTheirButtons)
+{
+    // Pictures lower than a new widget's default height, as the settings pages' 25-point tabs.
+    struct LowTabs : Page
+    {
+        Image normalImageOfTabButton(ZVCustomTabBar *, qint64 i) override { return picture(widths[i], 25); }
+        Image activeImageOfTabButton(ZVCustomTabBar *, qint64 i) override { return picture(widths[i], 25); }
+    } page;
+    ZVCustomTabBar bar;
+    bar.setDataSource(&page);
+    bar.selectButtonAtIndex(1);
+    bar.show();
+    for (ZVCustomTabButton *tab : bar.tabButtons()) {
+        EXPECT_EQ(tab->imageView(0)->geometry(), QRect(0, 0, 100, 25));
+        EXPECT_EQ(tab->imageView(1)->geometry(), QRect(0, 0, 100, 25));
+    }
 }
 
 TEST(TabBar, KeepsOneTabActiveAndTellsEveryChoice)

@@ -3,6 +3,7 @@
 #include "UserDefaults.h"
 #include "ZVAttrStrView.h"
 #include "ZVImageView.h"
+#include "ZVMouseOutView.h"
 #include "ZVShowTextView.h"
 #include "ZVSlider.h"
 #include "ZVStateButton.h"
@@ -49,6 +50,50 @@ TEST(StateButton, ShowsTheHoverPictureOnlyWhileEnabled)
     button.setEnabled(false);
     hover(&button, true);
     EXPECT_EQ(button.image(), normal);
+}
+
+TEST(StateButton, AnOnButtonRestsOnItsPressedPicture)
+{
+    const Image normal = picture(10, 10), hovered = picture(10, 10), pressed = picture(10, 10);
+    ZVStateBtn button;
+    button.resize(10, 10);
+    button.setTheImage(normal, hovered, pressed);
+    EXPECT_EQ(button.state(), 0);
+    button.setState(1);
+    EXPECT_EQ(button.image(), pressed);
+    hover(&button, true);
+    EXPECT_EQ(button.image(), hovered);
+    hover(&button, false);
+    EXPECT_EQ(button.image(), pressed);
+    // A click does not toggle the state: its owner decides.
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(button.state(), 1);
+    EXPECT_EQ(button.image(), pressed);
+    button.setState(0);
+    EXPECT_EQ(button.image(), normal);
+}
+
+class HidingDelegate : public QObject
+{
+    Q_OBJECT
+public:
+    int hidden = 0;
+public slots:
+    void hidenBgColorBar() { ++hidden; }
+};
+
+TEST(MouseOutView, TellsADelegateThatAnswersWhenThePointerLeaves)
+{
+    ZVMouseOutView outView;
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&outView, &leave); // no delegate
+    QObject plain;
+    outView.setDelegate(&plain); // a delegate without the method is not told
+    QApplication::sendEvent(&outView, &leave);
+    HidingDelegate delegate;
+    outView.setDelegate(&delegate);
+    QApplication::sendEvent(&outView, &leave);
+    EXPECT_EQ(delegate.hidden, 1);
 }
 
 TEST(Slider, KnobTravelsTheWidthLessTheKnobHeight)

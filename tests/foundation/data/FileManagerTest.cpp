@@ -46,16 +46,19 @@ TEST_F(FileManagerTest, ExistenceFollowsLinks)
         bool exists;
         bool isDirectory;
         bool isLink;
+        bool isRegularFile;
     };
     const Case cases[] = {
-        {"file", true, false, false},         {"folder", true, true, false},   {"linkToFile", true, false, true},
-        {"linkToFolder", true, true, true},   {"dangling", false, false, true}, {"missing", false, false, false},
+        {"file", true, false, false, true},          {"folder", true, true, false, false},
+        {"linkToFile", true, false, true, false},    {"linkToFolder", true, true, true, false},
+        {"dangling", false, false, true, false},     {"missing", false, false, false, false},
     };
     for (const Case &c : cases) {
         const QString path = at(QString::fromLatin1(c.name));
         EXPECT_EQ(fileman::exists(path), c.exists) << c.name;
         EXPECT_EQ(fileman::isDirectory(path), c.isDirectory) << c.name;
         EXPECT_EQ(fileman::isSymLink(path), c.isLink) << c.name;
+        EXPECT_EQ(fileman::isRegularFile(path), c.isRegularFile) << c.name;
     }
 }
 

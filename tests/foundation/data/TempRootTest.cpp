@@ -106,23 +106,3 @@ TEST(TempRoot, AForeignRootIsNotUsed)
         EXPECT_TRUE(QDir(victim).isEmpty()) << c.what;
     }
 }
-
-TEST(TempRoot, RemovesOnlyWhatThisProcessCreated)
-{
-    QTemporaryDir tmp;
-    TempRoot::setPathForTesting(tmp.filePath("root"));
-    const QString mine = TempRoot::folder("local.zorvi.tmp.skin");
-    const QString theirs = TempRoot::folder("local.zorvi.pinyin.vsk");
-    ASSERT_FALSE(mine.isEmpty());
-    ASSERT_FALSE(theirs.isEmpty());
-    QFile(mine + "/work").open(QIODevice::WriteOnly);
-    TempRoot::noteCreated(mine);
-
-    EXPECT_TRUE(TempRoot::createdByThisProcess(mine));
-    EXPECT_FALSE(TempRoot::createdByThisProcess(theirs));
-    TempRoot::removeCreated();
-    EXPECT_FALSE(QFileInfo::exists(mine));
-    EXPECT_TRUE(QFileInfo::exists(theirs));
-    EXPECT_FALSE(TempRoot::createdByThisProcess(mine));
-    TempRoot::setPathForTesting(QString());
-}

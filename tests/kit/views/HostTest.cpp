@@ -1,6 +1,7 @@
 #include "DragAndDrop.h"
 #include "PoofEffect.h"
 #include "Screen.h"
+#include "ScreenScale.h"
 #include "TestClock.h"
 #include "ViewTestSupport.h"
 #include "Window.h"
@@ -157,6 +158,38 @@ TEST(WindowHost, DeliversKeysAndPassesOnWhatNoViewTakes)
     EXPECT_EQ(log, QStringList({"field keyDown"}));
 }
 
+// A level above normal keeps a window of its own host above the other windows; a host inside
+// another widget only keeps the value.
+TEST(WindowHost, ALevelAboveNormalStaysOnTopOfOtherWindows)
+{
+    Window window(Rect(10, 10, 50, 40));
+    window.orderFront();
+    WindowHost *host = window.host();
+    ASSERT_NE(host, nullptr);
+    const auto onTop = [host] { return host->windowFlags().testFlag(Qt::WindowStaysOnTopHint); };
+    EXPECT_EQ(window.level(), Window::kNormalWindowLevel);
+    EXPECT_FALSE(onTop());
+    window.setLevel(Window::kFloatingWindowLevel);
+    EXPECT_TRUE(onTop());
+    EXPECT_TRUE(host->isVisible()) << "a shown window stays shown";
+    window.setLevel(Window::kNormalWindowLevel);
+    EXPECT_FALSE(onTop());
+
+    QWidget parent;
+    Window embedded(Rect(0, 0, 20, 20));
+    auto *inside = new WindowHost(&embedded, &parent);
+    embedded.setLevel(Window::kFloatingWindowLevel);
+    EXPECT_EQ(embedded.level(), Window::kFloatingWindowLevel);
+    EXPECT_FALSE(inside->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(parent.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    // A host made later for a raised window starts on top.
+    Window raised(Rect(0, 0, 20, 20));
+    raised.setLevel(Window::kFloatingWindowLevel);
+    raised.orderFront();
+    EXPECT_TRUE(raised.host()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
 TEST(DragAndDrop, DropsReachTheDeepestRegisteredView)
 {
     QStringList log;
@@ -264,4 +297,24 @@ TEST(Screens, UseYUpCoordinatesAndAForcedScale)
     EXPECT_EQ(window.backingScaleFactor(), 1);
     Screen::setBackingScaleFactorForTesting(0);
     EXPECT_EQ(main.backingScaleFactor(), primary->devicePixelRatio());
+}
+
+TEST(Screens, AKeptScaleIsAskedOnceUntilForgotten)
+{
+    Screen::setBackingScaleFactorForTesting(2);
+    ScreenScale screens(ScreenScale::Query::Screens);
+    ScreenScale main(ScreenScale::Query::MainScreen);
+    EXPECT_EQ(Screen::scaleFactorOfScreens(), 2);
+    EXPECT_TRUE(screens.isRetina());
+    EXPECT_TRUE(main.isRetina());
+
+    Screen::setBackingScaleFactorForTesting(1);
+    EXPECT_EQ(Screen::scaleFactorOfScreens(), 1) << "the query itself keeps nothing";
+    EXPECT_TRUE(screens.isRetina());
+    EXPECT_EQ(main.factor(), 2);
+    screens.forgetForTesting();
+    main.forgetForTesting();
+    EXPECT_FALSE(screens.isRetina());
+    EXPECT_EQ(main.factor(), 1);
+    Screen::setBackingScaleFactorForTesting(0);
 }

@@ -4,6 +4,7 @@
 #include "UserDefaults.h"
 #include "ZVInputMethodUtils.h"
 #include "ZVSkinFileErrors.h"
+#include "ZVSkinPathHelper.h"
 
 #include <QDir>
 #include <QFile>
@@ -140,6 +141,30 @@ TEST(InputMethodSkinReader, LoadsATopLevelDescriptionOfAnyCase)
     EXPECT_EQ(error, untouched);
     EXPECT_FALSE(skin->candViewNode());
     EXPECT_EQ(skin->additInfo()->value(QStringLiteral("SkinName")), QVariant(QStringLiteral("蓝")));
+}
+
+// A copy read beside the open skin (the preview of a saved copy): its pictures are the copy's
+// own, and the open skin's folder stays the helper's.
+TEST(InputMethodSkinReader, PictureNamesResolveInTheFolderRead)
+{
+    Machine machine;
+    QVariantMap root = description(supported());
+    root.insert(QStringLiteral("NotificationInfo"),
+                QVariantMap{{QStringLiteral("GrowlNotif"),
+                             QVariantList{QVariantMap{{QStringLiteral("Type"), QStringLiteral("0")},
+                                                      {QStringLiteral("ImgNode"),
+                                                       QVariantMap{{QStringLiteral("ImgName"), QStringLiteral("g.png")}}}}}}});
+    machine.writePlist(QStringLiteral("skin/skin.plist"), root);
+    machine.writeBytes(QStringLiteral("skin/g.png"), "picture");
+    QDir().mkpath(machine.path(QStringLiteral("open")));
+    ZVSkinPathHelper::defaultHelper().setPathToSkin(machine.path(QStringLiteral("open")));
+
+    const QSharedPointer<ZVSkinData> skin = ZVSkinFileUtility::initSkinFile(machine.skin(), nullptr, false);
+    ASSERT_TRUE(skin && skin->growlState(0));
+    EXPECT_EQ(skin->growlState(0)->imgNode()->seNormalImageName(), QStringLiteral("g.png"));
+    EXPECT_TRUE(skin->growlState(0)->imgNode()->seRetinaImageName().isEmpty());
+    EXPECT_EQ(ZVSkinPathHelper::defaultHelper().pathToSkin(), machine.path(QStringLiteral("open")));
+    ZVSkinPathHelper::defaultHelper().setPathToSkin(QString());
 }
 
 TEST(InputMethodSkinReader, VersionCheckNeedsAStrictlyNewerInputMethod)

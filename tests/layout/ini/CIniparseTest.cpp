@@ -9,6 +9,7 @@
 #include "TestPaths.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -163,6 +164,26 @@ TEST_F(IniReader, TypedGetters)
     EXPECT_TRUE(m_ini.Get10_Int("N", "ten", ten));
     EXPECT_EQ(ten[0], 1);
     EXPECT_EQ(ten[9], 10);
+}
+
+TEST_F(IniReader, PairSplitsAtTheFirstComma)
+{
+    ASSERT_TRUE(load("[S]\npair=a.png,b.png,c ; kept\nalone=a.png\nempty=\n"));
+    struct {
+        const char *key;
+        std::size_t length;
+        std::string first, second;
+    } cases[] = {{"pair", 100, "a.png", "b.png,c ; kept"},
+                 {"pair", 3, "a.p", "b.p"},
+                 // No comma: the second part is empty (a null text handed to memcpy once).
+                 {"alone", 100, "a.png", ""},
+                 {"empty", 100, "", ""}};
+    for (const auto &c : cases) {
+        std::vector<char> first(c.length + 1, 'x'), second(c.length + 1, 'x');
+        EXPECT_TRUE(m_ini.Get2_Value("S", c.key, first.data(), c.length, second.data(), c.length)) << c.key;
+        EXPECT_EQ(std::string(first.data()), c.first) << c.key;
+        EXPECT_EQ(std::string(second.data()), c.second) << c.key;
+    }
 }
 
 struct ColorCase {

@@ -57,7 +57,7 @@ TEST_F(MacEngine, TheWindowIsTheCandidatesGrownByTheMarginAndTheBackgroundPictur
 {
     pictures->pictures.insert(QStringLiteral("bg.png"), solidPicture(1, 1, Qt::white));
     setSkin();
-    Rect whole = window->update();
+    Rect whole = update();
     const Rect c = engine().candiRect();
     ASSERT_GT(c.size.width, 0);
     EXPECT_EQ(engine().bgRect(), grown(c, 5, 6, 7, 8));
@@ -68,7 +68,7 @@ TEST_F(MacEngine, TheWindowIsTheCandidatesGrownByTheMarginAndTheBackgroundPictur
     const int h = int(std::ceil(c.size.height + 15)) + 15;
     pictures->pictures.insert(QStringLiteral("bg.png"), solidPicture(w, h, Qt::white));
     setSkin();
-    whole = window->update();
+    whole = update();
     const Rect bg = engine().bgRect();
     EXPECT_EQ(bg.size, Size(w, h));
     EXPECT_EQ(bg.origin, grown(engine().candiRect(), 5, 6, 7, 8).origin);
@@ -99,7 +99,7 @@ TEST_F(MacEngine, TheShadowsRoomIsAddedAndEverythingMovesToTheOrigin)
 {
     skin->bgNode()->setShadowNode(shadowNode(3, Point{0, -5}));
     setSkin();
-    const Rect whole = window->update();
+    const Rect whole = update();
     // Room for twice the radius: left 6, right 6, top 1, bottom 11.
     const Rect bg = engine().bgRect();
     EXPECT_EQ(bg.origin, (Point{6, 11}));
@@ -107,14 +107,14 @@ TEST_F(MacEngine, TheShadowsRoomIsAddedAndEverythingMovesToTheOrigin)
     EXPECT_EQ(engine().pageDownRect().origin.y, bg.origin.y + 4);
 
     window->setDisableShadowLengthPadding(true);
-    EXPECT_EQ(window->update(), Rect(0, 0, bg.size.width, bg.size.height));
+    EXPECT_EQ(update(), Rect(0, 0, bg.size.width, bg.size.height));
     EXPECT_EQ(engine().bgRect().origin, Point());
 }
 
 TEST_F(MacEngine, NothingToShowHidesTheWindowAndLeavesTheSubViews)
 {
     setSkin();
-    window->update();
+    update();
     const Rect candidates = window->candisView()->frame();
     const Rect bg = window->bgView()->frame();
 
@@ -129,24 +129,24 @@ TEST_F(MacEngine, NothingToShowHidesTheWindowAndLeavesTheSubViews)
 
 TEST_F(MacEngine, ScrollModeKeepsThePicturesExtraHeightAndGrowsDownwards)
 {
-    window->systemSkin = true;
-    window->windowFrame = Rect(300, 400, 200, 60);
+    window->setIsSystemSkin(true);
+    owner.frame = Rect(300, 400, 200, 60);
     model.list = manyCandidates(12);
     model.pageSize = 3;
     model.scrollAvailable = true;
     setSkin();
-    window->update();
+    update();
     const Rect c = engine().candiRect();
     const int h = int(std::ceil(c.size.height + 15)) + 15;
     pictures->pictures.insert(QStringLiteral("bg.png"), solidPicture(60, h, Qt::white));
     setSkin();
-    window->update();
+    update();
     const float dy = engine().dy();
     EXPECT_FLOAT_EQ(dy, float(h - (c.size.height + 15)));
 
     // Opening: four rows, taller than the picture, and the same extra height below them.
     model.scrollOn = true;
-    const Rect whole = window->update();
+    const Rect whole = update();
     const Rect rows = engine().candiRect();
     ASSERT_GT(rows.size.height, h);
     EXPECT_EQ(engine().dy(), dy);
@@ -167,11 +167,11 @@ TEST_F(MacEngine, ScrollModeKeepsThePicturesExtraHeightAndGrowsDownwards)
     EXPECT_FALSE(window->isHidden());
 
     // Another skin than the input method's own keeps its one-row background, top edge in place.
-    window->systemSkin = false;
-    window->update();
+    window->setIsSystemSkin(false);
+    update();
     const float oneRow = window->candisView()->nonScrollBgHeight();
     model.scrollOn = true;
-    window->update();
+    update();
     ASSERT_FALSE(window->candisView()->bgViewImg().isNull());
     const Rect kept = engine().bgRect();
     EXPECT_EQ(kept.size.height, oneRow);
@@ -186,7 +186,7 @@ TEST_F(MacEngine, AnUpdateStopsTheWindowsRunningAnimations)
         {window->bgView(), Rect(0, 0, 10, 10), Rect(0, 0, 20, 20)}});
     running->startAnimation();
     window->arrOfAnimations().append(running);
-    window->update();
+    update();
     EXPECT_FALSE(running->isAnimating());
     EXPECT_TRUE(window->arrOfAnimations().isEmpty());
     EXPECT_EQ(window->bgView()->frame(), engine().bgRect());
@@ -194,14 +194,14 @@ TEST_F(MacEngine, AnUpdateStopsTheWindowsRunningAnimations)
 
 TEST_F(MacEngine, TheCommonTipLiftsTheCandidatesAndTheBottomButtonsOfSystemSkins)
 {
-    window->systemSkin = true;
+    window->setIsSystemSkin(true);
     setSkin();
-    window->update();
+    update();
     const Rect upWithout = engine().pageUpRect();
     const Rect bgWithout = engine().bgRect();
 
     window->setIsComTip(true);
-    window->update();
+    update();
     const Rect tip = engine().comTipRect();
     const Rect bg = engine().bgRect();
     ASSERT_GT(tip.size.height, 0);
@@ -216,8 +216,8 @@ TEST_F(MacEngine, TheCommonTipLiftsTheCandidatesAndTheBottomButtonsOfSystemSkins
     EXPECT_EQ(window->comTipView()->frame(), tip);
 
     // Other skins have no tip bar.
-    window->systemSkin = false;
-    window->update();
+    window->setIsSystemSkin(false);
+    update();
     EXPECT_FALSE(window->isComTip());
     EXPECT_TRUE(window->comTipView()->isHidden());
     EXPECT_FALSE(window->bgView()->showComTip());
@@ -232,10 +232,10 @@ TEST_F(MacEngine, VModeArrowsSitBesideTheListBySkinKind)
     };
     for (const Case &c : {Case{false, {8, 10}}, Case{true, {3, 5}}}) {
         SCOPED_TRACE(c.systemSkin);
-        window->systemSkin = c.systemSkin;
+        window->setIsSystemSkin(c.systemSkin);
         window->setIsVmode(true);
         setSkin();
-        window->update();
+        update();
         const Rect list = engine().candiRect();
         const Rect up = engine().pageUpVRect();
         EXPECT_EQ(up, Rect(list.origin.x + c.offset.x, list.origin.y + c.offset.y, 6, 9));
@@ -245,7 +245,7 @@ TEST_F(MacEngine, VModeArrowsSitBesideTheListBySkinKind)
     }
     // With the V-mode tip the arrows are hidden.
     window->setShouldVModeTip(true);
-    window->update();
+    update();
     EXPECT_TRUE(window->pageUpBtn()->isHidden());
     EXPECT_TRUE(window->pageDownBtn()->isHidden());
 }
@@ -265,7 +265,8 @@ TEST_F(MacEngine, ViewsAreStackedByTheirLayersLevels)
         {2, 2, 0, 0, 2, {"pinyin", "tip", "up", "down", "bg", "cand", "deco"}},
     };
     for (const Case &c : cases) {
-        TestCandiWindow w(&model);
+        const std::unique_ptr<ZVCandidatesView3> made(newWindow(model, owner));
+        ZVCandidatesView3 &w = *made;
         skin->bgNode()->setLevel(c.bg);
         skin->candLayerNode()->setLevel(c.cand);
         skin->pageUpNode()->setLevel(c.up);
@@ -288,7 +289,7 @@ TEST_F(MacEngine, TheLaidOutWindowShowsItsPictures)
     skin->setCharNodesArr({imageLayer({"deco.png"}, 31, padding(2, 0, 0, 2), 4)});
     model.list = manyCandidates(8); // a page after this one, none before
     setSkin();
-    const Rect whole = window->update();
+    const Rect whole = update();
     const Image shot = window->capture(Rect(Point(), whole.size), 1);
     ASSERT_EQ(shot.size(), whole.size);
     const QImage &pixels = shot.qimage();

@@ -22,7 +22,8 @@ Size sizeOf(const QSharedPointer<AnimationFrames> &frames)
 TEST(SkinLayoutEngine, TheBaseEngineLaysOutNothingAndOwnsNoWindow)
 {
     TestCandidates model;
-    QPointer<TestCandiWindow> window = new TestCandiWindow(&model);
+    QPointer<ZVCandidatesView3> window = new ZVCandidatesView3(Rect(0, 0, 1, 1));
+    window->setDataSource(&model);
     window->setFrame(Rect(5, 6, 70, 80));
     const QList<View *> order = window->subviews();
     {
@@ -134,7 +135,7 @@ TEST_F(MacEngine, NoSkinAtAllStillLaysOutTheBuiltInWindow)
     window->setMacSkin(nullptr, nullptr);
     EXPECT_EQ(window->bgView()->maxImageSize(), Size(16, 16));
     EXPECT_EQ(engine().skinFont(), Font::systemFont(16));
-    const Rect whole = window->update();
+    const Rect whole = update();
     EXPECT_EQ(whole.origin, Point());
     EXPECT_GT(whole.size.width, 16);
     EXPECT_FALSE(window->isHidden());
@@ -230,7 +231,7 @@ TEST_F(MacEngine, ATallMiddleRightDecorationIsPlacedTopRightWithoutChangingTheSk
     auto small = imageLayer({"deco.png"}, 23, padding(0, 2, 3, 0), 4);
     skin->setCharNodesArr({tall, small});
     setSkin();
-    window->update();
+    update();
 
     EXPECT_EQ(tall->align(), 23);
     EXPECT_EQ(engine().alignOfAdorningWithIndex(0), 13);
@@ -248,10 +249,10 @@ TEST_F(MacEngine, ATallMiddleRightDecorationIsPlacedTopRightWithoutChangingTheSk
 
     // The user picks another alignment, and then middle-right again: each is used as it is.
     tall->setAlign(11);
-    window->update();
+    update();
     EXPECT_EQ(engine().rectOfAdorningWithIndex(0).origin.x, engine().bgRect().origin.x);
     tall->setAlign(23);
-    window->update();
+    update();
     EXPECT_EQ(engine().alignOfAdorningWithIndex(0), 23);
     const Rect later = engine().bgRect();
     EXPECT_EQ(engine().rectOfAdorningWithIndex(0).origin.y, later.origin.y + (later.size.height - 50) / 2);
@@ -264,7 +265,7 @@ TEST_F(MacEngine, DecorationsBeyondAnyFixedTableAreLaidOut)
         layers.append(imageLayer({"deco.png"}, 11, padding(i % 40, 0, 0, 0)));
     skin->setCharNodesArr(layers);
     setSkin();
-    window->update();
+    update();
 
     EXPECT_EQ(engine().adorningCount(), 300);
     EXPECT_EQ(engine().rectOfAdorningWithIndex(299).size, Size(8, 8));
@@ -280,12 +281,12 @@ TEST_F(MacEngine, ARemovedDecorationLeavesTheOthersWithTheirOwnLayers)
     auto second = imageLayer({"tall.png"}, 33, nullptr, 4);
     skin->setCharNodesArr({first, second});
     setSkin();
-    window->update();
+    update();
 
     // The editor's canvas takes the first one out of the window and the skin.
     window->removeAdorningView(window->adorningViewAtIndex(0));
     skin->removeCharNode(first);
-    window->update();
+    update();
 
     EXPECT_EQ(engine().adorningCount(), 1);
     const Rect bg = engine().bgRect();
@@ -297,6 +298,6 @@ TEST_F(MacEngine, ARemovedDecorationLeavesTheOthersWithTheirOwnLayers)
     // One added afterwards follows it.
     ZVAnimImageView *added = engine().addAdorningViewFromNode(imageLayer({"deco.png"}, 22));
     EXPECT_EQ(window->adorningViewAtIndex(1), added);
-    window->update();
+    update();
     EXPECT_EQ(added->frame(), engine().rectOfAdorningWithIndex(1));
 }

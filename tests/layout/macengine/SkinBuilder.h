@@ -6,7 +6,7 @@
 #include "Color.h"
 #include "Font.h"
 #include "Image.h"
-#include "TestCandiWindow.h"
+#include "../../support/CandidateWindowFakes.h"
 #include "TextAttributes.h"
 #include "ZVBGLayerNode.h"
 #include "ZVCandLayerNode.h"

@@ -1,8 +1,17 @@
 #pragma once
 
-#include "PcTestWindow.h"
+#include "../../support/CandidateWindowFakes.h"
+#include "PcSkinFolder.h"
 
 #include "Geometry.h"
+#include "ViewAnimation.h"
+#include "ZVAnimBackgroundView.h"
+#include "ZVAnimImageBtn.h"
+#include "ZVCandTextView.h"
+#include "ZVCandidatesView3.h"
+#include "ZVCommonTipView.h"
+#include "ZVPCSkinLayoutEngine.h"
+#include "ZVPinyinTextView.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -18,44 +27,29 @@ QT_BEGIN_NAMESPACE
 inline void PrintTo(const QColor &c, std::ostream *os) { *os << c.name(QColor::HexArgb).toStdString(); }
 QT_END_NAMESPACE
 
-// The scheme keys of a plain skin: background "bg.png" with 10-point borders, the default
-// margins, a grey separator 1 point from each side, the anchor (5, 7), no buttons.
-inline QByteArray plainSchemeH1(const QByteArray &extra = QByteArray())
-{
-    return "[Scheme_H1]\n"
-           "pic=bg.png\n"
-           "layout_horizontal=0,10,10\n"
-           "layout_vertical=0,10,10\n"
-           "pinyin_marge=4,4,10,30\n"
-           "zhongwen_marge=6,7,10,8\n"
-           "separator=B7B7B7,1,1\n"
-           "anchor=5,7\n"
-           + extra;
-}
-
-inline QByteArray plainDisplay(int fontSize = 16)
-{
-    return "[General]\nskin_id=pc1\n"
-           "[Display]\nfont_size="
-           + QByteArray::number(fontSize)
-           + "\n"
-             "pinyin_color=000080\n"
-             "zhongwen_color=FF8000\n"
-             "zhongwen_first_color=0000FF\n";
-}
-
-// A window over three candidates, its engine, and a skin folder with a 40 x 30 background.
+// The input method's candidate window over three candidates (with a composition line), and a
+// skin folder with a 40 x 30 background; the window's PC engine exists once a skin was given.
 class PcEngine : public testing::Test
 {
 protected:
-    PcCandidates model;
-    PcTestWindow *window = new PcTestWindow(&model);
+    TestCandidates model;
+    ZVCandidatesView3 *window = newWindow();
     PcSkinFolder folder;
 
-    PcEngine() { folder.picture("bg.png", 40, 30, QColor(230, 230, 230)); }
+    PcEngine()
+    {
+        model.single = false;
+        folder.picture("bg.png", 40, 30, QColor(230, 230, 230));
+    }
     ~PcEngine() override { delete window; }
 
-    ZVPCSkinLayoutEngine &engine() { return window->engine; }
+    ZVCandidatesView3 *newWindow()
+    {
+        auto *made = new ZVCandidatesView3(Rect(0, 0, 1, 1));
+        made->setDataSource(&model);
+        return made;
+    }
+    ZVPCSkinLayoutEngine &engine() { return *window->pcSkinEngine(); }
     // Reads the folder's "skin.ini" and gives the window the skin.
     void setSkin(const QByteArray &ini)
     {
@@ -63,4 +57,11 @@ protected:
         window->setPcSkin(*folder.setting(), folder.source());
     }
     void setSkin(const _ZVSkinSetting &setting) { window->setPcSkin(setting, folder.source()); }
+    // What the window does after every change, answering the whole rect.
+    Rect update()
+    {
+        const Rect whole = engine().layoutEverything();
+        engine().updateView();
+        return whole;
+    }
 };

@@ -49,11 +49,11 @@ TEST_F(PcEngine, TheWindowStacksCandidatesSeparatorAndCompositionInTheirMargins)
     for (const Case c : {Case{"small background", Size(40, 30)}, Case{"tall background", Size(300, 100)}}) {
         SCOPED_TRACE(c.what);
         delete window;
-        window = new PcTestWindow(&model);
+        window = newWindow();
         folder.picture("bg.png", int(c.background.width), int(c.background.height), QColor(230, 230, 230));
         setSkin(plainDisplay() + plainSchemeH1());
 
-        const Rect whole = window->update();
+        const Rect whole = update();
         const Rect cands = window->candisView()->layoutRect();
         const Rect pinyin = window->pinyinView()->lastLayoutRect();
         ASSERT_GT(cands.size.width, 0);
@@ -85,7 +85,7 @@ TEST_F(PcEngine, TheWindowStacksCandidatesSeparatorAndCompositionInTheirMargins)
         EXPECT_EQ(engine().anchorPoint(), Point(-5, 7));
 
         // A second keystroke gives the same window.
-        EXPECT_EQ(window->update(), e.window);
+        EXPECT_EQ(update(), e.window);
         EXPECT_EQ(window->bgView()->frame(), e.window);
     }
 }
@@ -95,13 +95,13 @@ TEST_F(PcEngine, TheAnchorIsLoweredToTheCandidatesDistanceFromTheTop)
     model.pinyin.clear(); // a lower composition line first
     setSkin(plainDisplay() + plainSchemeH1("anchor=3,500\n"));
     EXPECT_EQ(engine().anchorPoint(), Point(-3, 500));
-    const Rect whole = window->update();
+    const Rect whole = update();
     const double limit = double(float(whole.size.height - maxY(engine().rawCandRect())));
     EXPECT_EQ(engine().anchorPoint(), Point(-3, limit));
 
     // Lowered only, never raised again while the skin lasts.
     model.pinyin = QStringLiteral("nihao");
-    const Rect taller = window->update();
+    const Rect taller = update();
     ASSERT_GT(taller.size.height, whole.size.height);
     EXPECT_EQ(engine().anchorPoint(), Point(-3, limit));
 }
@@ -115,13 +115,13 @@ TEST_F(PcEngine, NothingToShowHidesTheSingleLineWindowAndKeepsTheComposition)
     model.list.clear();
     setSkin(ini);
     ASSERT_EQ(engine().currentDisplayMode(), 1);
-    EXPECT_EQ(window->update(), Rect());
+    EXPECT_EQ(update(), Rect());
     EXPECT_TRUE(window->isHidden());
 
     // The normal scheme: the composition area stays, the candidates and arrows go.
     model.single = false;
     setSkin(ini);
-    const Rect whole = window->update();
+    const Rect whole = update();
     EXPECT_FALSE(window->isHidden());
     EXPECT_TRUE(window->candisView()->isHidden());
     EXPECT_FALSE(window->pinyinView()->isHidden());
@@ -145,7 +145,7 @@ TEST_F(PcEngine, ButtonsTakeTheirCellsOnTheWindowAndCandidateGrids)
                             "pagedown_display=1\npagedown=dn.png\npagedown_align=0,0,0,0,0,0,0,0,1,7\n"
                             "custom_cnt=1\ncustom0_display=1\ncustom0=c0.png\n"
                             "custom0_align=2,0,0,0,1,0,1,0,1,2\n"));
-    const Rect whole = window->update();
+    const Rect whole = update();
     const Rect cands = window->candisView()->layoutRect();
     const Rect pinyin = window->pinyinView()->lastLayoutRect();
 
@@ -181,7 +181,7 @@ TEST_F(PcEngine, ASingleLineButtonOnTheCompositionGridSitsOnTheCandidatesTopEdge
             + "[Scheme_H2]\nzhongwen_pic=h2bg.png\nzhongwen_marge=6,7,10,8\n"
               "cand_passport_display=1\ncand_passport=pp.png\ncand_passport_align=0,0,0,0,2,0,1,0,2,1\n");
     ASSERT_EQ(engine().currentDisplayMode(), 1);
-    const Rect whole = window->update();
+    const Rect whole = update();
     const Rect cands = window->candisView()->layoutRect();
 
     // No composition area and no separator band: the window is the candidate area alone.
@@ -194,7 +194,7 @@ TEST_F(PcEngine, TheLaidOutWindowShowsTheSkin)
 {
     model.list = QStringList{"你好", "拟好", "你", "泥", "妮", "尼", "倪", "逆"}; // a page after this one
     setSkin(plainDisplay() + plainSchemeH1());
-    const Rect whole = window->update();
+    const Rect whole = update();
     const Image shot = window->capture(Rect(Point(), whole.size), 1);
     ASSERT_EQ(shot.size(), whole.size);
     const QImage &pixels = shot.qimage();

@@ -229,7 +229,7 @@ TEST_F(PcEngine, WithoutABackgroundEverythingElseStillComesFromTheNewSkin)
     EXPECT_FALSE(engine().initEverything());
 
     // The window shows the candidates alone.
-    const Rect whole = window->update();
+    const Rect whole = update();
     EXPECT_GT(whole.size.width, 0);
     EXPECT_FALSE(window->candisView()->isHidden());
 }
@@ -281,7 +281,7 @@ TEST_F(PcEngine, AHandMadeSettingCannotReachPastItsTables)
     EXPECT_EQ(window->adorningViews().size(), 2 + 252);             // slots 4 to 255, no more
     EXPECT_EQ(engine().customBtnWithIndex(255)->maxImageSize(), Size());
     EXPECT_FALSE(window->pageUpBtn()->inactiveAniFrames());
-    const Rect whole = window->update();
+    const Rect whole = update();
     EXPECT_GT(whole.size.width, 0);
 
     // The page arrows of the wrapped-around size are drawn at the default size.

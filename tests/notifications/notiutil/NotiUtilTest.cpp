@@ -7,6 +7,8 @@
 #include "ZVNotiImageCache.h"
 #include "ZVNotiUtil.h"
 
+#include "../NotiTestState.h"
+
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -121,13 +123,7 @@ protected:
         ZVNotiUtil::setSourceLoader(nullptr);
         delegate()->setSrcLoader(nullptr);
         delegate()->setSkinObject(nullptr);
-        ZVNotiImageCache &cache = ZVNotiImageCache::sharedCache();
-        cache.clearGrowlCache();
-        cache.clearHummingCache();
-        cache.clearBannerCache();
-        Screen::setBackingScaleFactorForTesting(0);
-        ZVNotiUtil::forgetScreenScaleForTesting();
-        ZVSkinEditorSourceLoader::forgetScreenScaleForTesting();
+        notitest::forgetPicturesAndScreenScale();
     }
 
     QTemporaryDir skin;

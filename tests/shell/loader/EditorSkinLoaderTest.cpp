@@ -220,25 +220,4 @@ TEST_F(EditorSkinLoader, DescriptionNamedWithOtherCapitalsLoads)
     EXPECT_EQ(background(ZVAppDelegate::sharedDelegate()->skinObject())->imgName(), QStringLiteral("skin.png"));
 }
 
-TEST_F(EditorSkinLoader, DefaultSkinInstallsIntoTheWorkFolder)
-{
-    const QString work = path(QStringLiteral("work"));
-    // Without the application's default package nothing changes: not even the work folder.
-    open(package(QStringLiteral("a.zvsk"), QStringLiteral("open")), work);
-    const auto openObject = ZVAppDelegate::sharedDelegate()->skinObject();
-    EXPECT_FALSE(ZVSkinEditorSkinLoader::defaultLoader().loadDefaultSkinInEditor());
-    EXPECT_EQ(ZVAppDelegate::sharedDelegate()->skinObject(), openObject);
-    EXPECT_TRUE(QFile::exists(work + QStringLiteral("/Skin/skin.png")));
-
-    ASSERT_TRUE(QFile::rename(package(QStringLiteral("d.zvsk"), QStringLiteral("默认")),
-                              path(QStringLiteral("res/DefaultSkin.zvsk"))));
-    EXPECT_TRUE(ZVSkinEditorSkinLoader::defaultLoader().loadDefaultSkinInEditor());
-    const auto skinObject = ZVAppDelegate::sharedDelegate()->skinObject();
-    EXPECT_NE(skinObject, openObject);
-    EXPECT_EQ(skinObject->skinData()->additInfo()->value(QStringLiteral("SkinName")), QStringLiteral("默认"));
-    EXPECT_EQ(PropertyList::read(work + QStringLiteral("/active.plist")),
-              QVariant(QVariantMap{{QStringLiteral("active"), QStringLiteral("0")}}));
-    EXPECT_EQ(ZVSkinEditorSourceLoader::defaultLoader()->pathToSkin(), work + QStringLiteral("/Skin"));
-}
-
 } // namespace

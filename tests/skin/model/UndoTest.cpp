@@ -229,6 +229,20 @@ INSTANTIATE_TEST_SUITE_P(
                    ChangeCase::Marked},
         ChangeCase{"growl text switch", [](auto &o) { o.setGrowlTextHidden(true); }, ChangeCase::Marked},
         ChangeCase{"default notification", [](auto &o) { o.skinData()->setDefaultNotification(4); },
+                   ChangeCase::Marked},
+        ChangeCase{"a key added to the information later",
+                   [](auto &o) { o.skinData()->additInfo()->setValue("SkinVersion", "2"); }, ChangeCase::Marked},
+        ChangeCase{"a growl state put into an empty slot",
+                   [](auto &o) {
+                       QVariantList states = o.skinData()->growlArr();
+                       states[3] = QVariant::fromValue(QSharedPointer<ZVGrowlStateNode>::create());
+                       o.skinData()->setGrowlArr(states);
+                   },
+                   ChangeCase::Marked},
+        ChangeCase{"the banner replaced",
+                   [](auto &o) { o.skinData()->setBannerNode(QSharedPointer<ZVBannerNode>::create()); },
+                   ChangeCase::Marked},
+        ChangeCase{"an equal default notification", [](auto &o) { o.skinData()->setDefaultNotification(0); },
                    ChangeCase::Ignored}),
     [](const testing::TestParamInfo<ChangeCase> &info) {
         std::string name = info.param.what;
@@ -236,6 +250,58 @@ INSTANTIATE_TEST_SUITE_P(
             c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });
+
+TEST_F(Undo, WhatIsPutInPlaceAfterTheLoadIsObservedToo)
+{
+    QVariantList states = skin().hummingArr();
+    const auto placed = QSharedPointer<ZVHummingStateNode>::create();
+    states[5] = QVariant::fromValue(placed);
+    skin().setHummingArr(states);
+    const auto banner = QSharedPointer<ZVBannerNode>::create();
+    skin().setBannerNode(banner);
+    const auto info = KVDictionary::fromMap({});
+    skin().setAuthorInfo(info);
+
+    const std::pair<const char *, std::function<void()>> edits[] = {
+        {"placed state", [&] { placed->setCursorOffset({3, 3}); }},
+        {"placed state's picture", [&] { placed->setImgNode(ZVImageNode::withImageName("h.png")); }},
+        {"new banner", [&] { banner->setTitlePos({4, 4}); }},
+        {"new dictionary", [&] { info->setValue("AuthorMail", "a@b"); }},
+    };
+    for (const auto &[what, edit] : edits) {
+        stack()->setNeedSave(false); // saved
+        edit();
+        EXPECT_TRUE(stack()->needSave()) << what;
+        EXPECT_EQ(stack()->count(), 0) << what;
+    }
+}
+
+TEST_F(Undo, TheSkinIsCleanOnlyAtTheRecordsOfTheLastSave)
+{
+    set(QStringLiteral("skinData.candViewNode.bgNode.level"), 1);
+    set(QStringLiteral("skinData.candViewNode.bgNode.level"), 2);
+    stack()->setNeedSave(false); // saved with both changes
+    set(QStringLiteral("skinData.candViewNode.bgNode.level"), 3);
+    EXPECT_TRUE(stack()->needSave());
+    manager()->undo();
+    EXPECT_FALSE(stack()->needSave()) << "back at the saved state";
+    manager()->undo();
+    EXPECT_TRUE(stack()->needSave()) << "before the saved state";
+    manager()->undo();
+    EXPECT_EQ(stack()->count(), 0);
+    EXPECT_TRUE(stack()->needSave()) << "an empty stack is not the saved state";
+    // A new change at the depth of the save is not the saved state either.
+    set(QStringLiteral("skinData.candViewNode.bgNode.level"), 5);
+    set(QStringLiteral("skinData.candViewNode.bgNode.level"), 6);
+    EXPECT_TRUE(stack()->needSave());
+
+    // A change undo cannot take back keeps the skin modified until it is saved.
+    stack()->setNeedSave(false);
+    skin().bannerNode()->setTitlePos({2, 2});
+    set(QStringLiteral("skinData.candViewNode.bgNode.level"), 7);
+    manager()->undo();
+    EXPECT_TRUE(stack()->needSave());
+}
 
 TEST_F(Undo, AChangeThatReversesTheLastUndoneStepIsNotRecorded)
 {

@@ -1,5 +1,6 @@
 #include "PackageTestSupport.h"
 
+#include "HeldFolder.h"
 #include "PropertyList.h"
 #include "TempRoot.h"
 #include "ZVSkinEditorSkinFileUtility.h"
@@ -169,16 +170,18 @@ TEST_F(PackageInstallerTest, MissingPackageOrFolderIsNoError)
     EXPECT_EQ(packagetest::tree(work), before);
 }
 
-TEST_F(PackageInstallerTest, ClearsOnlyTheStagingFoldersOfThisProcess)
+TEST_F(PackageInstallerTest, ClearsOnlyStagingFoldersThatNoRunningEditorHolds)
 {
     ASSERT_FALSE(TempRoot::folder(QStringLiteral("local.zorvi.tmp.skin")).isEmpty());
-    QDir().mkpath(shared() + QStringLiteral("/mine/inner"));
-    TempRoot::noteCreated(shared() + QStringLiteral("/mine"));
-    QDir().mkpath(shared() + QStringLiteral("/another editor's"));
+    // An install running in another editor holds its folder; a crashed one left its folder and
+    // a dead lock behind.
+    const std::unique_ptr<HeldFolder> running = HeldFolder::create(shared(), QStringLiteral("running"));
+    ASSERT_TRUE(running);
+    QDir().mkpath(shared() + QStringLiteral("/crashed/inner"));
     writeBytes(shared() + QStringLiteral("/file.txt"), "x");
 
     EXPECT_FALSE(Utility::installSkin(package("missing.zvsk", {}), 1, work));
-    EXPECT_EQ(packagetest::names(shared()), (QStringList{"another editor's", "file.txt"}));
+    EXPECT_EQ(packagetest::names(shared()), (QStringList{"file.txt", "running", "running.lock"}));
 }
 
 TEST_F(PackageInstallerTest, ReadingASkinFolder)

@@ -1,0 +1,10 @@
+#include "NotiHummingViewController.h"
+
+#include "ui_NotiHummingViewController.h"
+
+NotiHummingViewController::NotiHummingViewController(QWidget *parent) : NotiGrowlViewController(true, parent)
+{
+    Ui::NotiHummingViewController ui;
+    ui.setupUi(this);
+    takeOutlets();
+}

@@ -1,0 +1,151 @@
+#include "PageFixture.h"
+
+#include "NotiBannerViewController.h"
+#include "NotiGrowlViewController.h"
+#include "NotiHummingViewController.h"
+#include "NotificationViewController.h"
+#include "ZVCustomTabBar.h"
+#include "ZVCustomTabButton.h"
+#include "ZVFontPanel.h"
+#include "ZVStageScrollView.h"
+#include "SENotiTableView.h"
+#include "WindowHost.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+class NotificationPage : public OpenSkin
+{
+public:
+    void SetUp() override
+    {
+        OpenSkin::SetUp();
+        page = std::make_unique<NotificationViewController>();
+        page->show();
+    }
+    void TearDown() override
+    {
+        page.reset();
+        OpenSkin::TearDown();
+    }
+    void showTab(int index) { QTest::mouseClick(page->switchTabBar()->tabButtons().at(index), Qt::LeftButton); }
+    QWidget *shown() const
+    {
+        QWidget *found = nullptr;
+        for (QWidget *editor : {static_cast<QWidget *>(page->growlViewController()),
+                                static_cast<QWidget *>(page->hummingViewController()),
+                                static_cast<QWidget *>(page->bannerViewController())}) {
+            if (editor->isVisibleTo(page.get()))
+                found = found ? nullptr : editor;
+        }
+        return found;
+    }
+
+    std::unique_ptr<NotificationViewController> page;
+};
+
+TEST_F(NotificationPage, ItsThreeTabsShowOneEditorEach)
+{
+    EXPECT_EQ(page->switchTabBar()->tabCount(), 3);
+    EXPECT_EQ(shown(), page->growlViewController());
+    showTab(1);
+    EXPECT_EQ(shown(), page->hummingViewController());
+    showTab(2);
+    EXPECT_EQ(shown(), page->bannerViewController());
+    showTab(0);
+    EXPECT_EQ(shown(), page->growlViewController());
+    EXPECT_EQ(page->activeImageOfTabButton(page->switchTabBar(), 2).size(), (Size{268, 25}));
+    EXPECT_TRUE(page->normalImageOfTabButton(page->switchTabBar(), 3).isNull());
+}
+
+// Pixels of `color` (within 8 per channel) inside `area` of the picture.
+int pixelsOf(const QImage &picture, const QRect &area, const QColor &color)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor p = picture.pixelColor(x, y);
+            if (std::abs(p.red() - color.red()) <= 8 && std::abs(p.green() - color.green()) <= 8
+                && std::abs(p.blue() - color.blue()) <= 8)
+                ++count;
+        }
+    }
+    return count;
+}
+
+// Light text pixels inside `area`.
+int textPixels(const QImage &picture, const QRect &area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += qGray(picture.pixel(x, y)) > 200;
+    return count;
+}
+
+// Where a view of a stage lies in the page's picture.
+QRect onPage(QWidget *page, ZVStageScrollView *stage, const Rect &frameInStage)
+{
+    const QPoint origin = stage->host()->mapTo(page, QPoint(0, 0));
+    const double height = stage->movableShowView()->bounds().size.height;
+    return QRect(origin.x() + int(frameInStage.origin.x),
+                 origin.y() + int(height - frameInStage.origin.y - frameInStage.size.height),
+                 int(frameInStage.size.width), int(frameInStage.size.height));
+}
+
+QImage grabbed(QWidget *page, const QString &name)
+{
+    const QImage picture = page->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    picture.save(QDir(QStringLiteral(SCREENSHOT_DIR)).filePath(name));
+    return picture;
+}
+
+// Each editor as a person sees it on the page: the state list's thumbnails, the stage with the
+// notification and its sample text, and the values of the settings tabs.
+TEST_F(NotificationPage, EveryEditorShowsTheSkinOnScreen)
+{
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(SCREENSHOT_DIR)));
+    NotiGrowlViewController *growlPage = page->growlViewController();
+    QTest::mouseClick(growlPage->settingTabBar()->tabButtons().at(2), Qt::LeftButton);
+    QImage shot = grabbed(page.get(), QStringLiteral("notifications-growl.png"));
+    const QRect list = growlPage->tableView()->geometry().translated(growlPage->mapTo(page.get(), QPoint(0, 0)));
+    for (int row = 0; row < 3; ++row) {
+        const QRect band(list.left() + 60, list.top() + 80 * row + 5, list.width() - 60, 70);
+        EXPECT_GT(pixelsOf(shot, band, pagefixture::stateColor(row)), 3000) << "thumbnail of row " << row;
+        EXPECT_GT(textPixels(shot, band), 20) << "sample text of row " << row;
+    }
+    const QRect notification = onPage(page.get(), growlPage->movableShowScrollView(),
+                                      growlPage->notificationView()->frame());
+    EXPECT_GT(pixelsOf(shot, notification, pagefixture::stateColor(0)), 120 * 60 / 2);
+    EXPECT_GT(textPixels(shot, notification), 20);
+    EXPECT_EQ(growlPage->upTextField()->text(), QStringLiteral("8"));
+    EXPECT_EQ(growlPage->leftTextField()->text(), QStringLiteral("10"));
+
+    showTab(1);
+    NotiHummingViewController *hummingPage = page->hummingViewController();
+    QTest::mouseClick(hummingPage->settingTabBar()->tabButtons().at(2), Qt::LeftButton);
+    shot = grabbed(page.get(), QStringLiteral("notifications-humming.png"));
+    const QRect beside = onPage(page.get(), hummingPage->movableShowScrollView(),
+                                hummingPage->notificationView()->frame());
+    EXPECT_GT(pixelsOf(shot, beside, pagefixture::stateColor(0)), 60 * 40 / 2);
+    EXPECT_EQ(hummingPage->cursorUpTextField()->text(), QStringLiteral("3"));
+
+    showTab(2);
+    NotiBannerViewController *bannerPage = page->bannerViewController();
+    QTest::mouseClick(bannerPage->settingTabBar()->tabButtons().at(1), Qt::LeftButton);
+    shot = grabbed(page.get(), QStringLiteral("notifications-banner.png"));
+    const QRect banner = onPage(page.get(), bannerPage->movableShowScrollView(), bannerPage->notificationView()->frame());
+    EXPECT_GT(pixelsOf(shot, banner, QColor(90, 60, 30)), 300 * 70 / 2);
+    EXPECT_GT(textPixels(shot, banner), 50) << "the sample title and content";
+    EXPECT_EQ(bannerPage->titleFontButton()->text(), ZVFontPanel::fontStrFromFont(Font::systemFont(15)));
+    EXPECT_EQ(bannerPage->contentFontButton()->text(), ZVFontPanel::fontStrFromFont(Font::systemFont(12)));
+}
+
+} // namespace
