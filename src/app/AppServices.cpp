@@ -3,6 +3,7 @@
 #include "AccountHost.h"
 #include "AccountSettings.h"
 #include "CFormat.h"
+#include "CheckViewController.h"
 #include "NotificationViewController.h"
 #include "QueryText.h"
 #include "ZVAppConfig.h"
@@ -119,6 +120,7 @@ void install()
     // tab (0 Appearance, 1 Notifications, 2 Check, 3 Info and Publish). A tab without a factory
     // shows an empty page.
     ZVEditWindowController::setPageFactory(1, [] { return new NotificationViewController; });
+    ZVEditWindowController::setPageFactory(2, [] { return new CheckViewController; });
     static ZVAppPublishHost publishHost;
     ZVEditWindowController::setPageFactory(3, [] { return new ZVUploadViewController(publishHost); });
 }
