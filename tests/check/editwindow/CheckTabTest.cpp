@@ -14,6 +14,7 @@
 #include <QTest>
 #include "ZVScalableView.h"
 #include "ZVSkinEditorCandiView.h"
+#include "ZVCheckTipLabel.h"
 #include "ZVToolBoxView.h"
 
 
@@ -53,6 +54,8 @@ TEST_F(CheckTab, TheFontCheckShowsTheFourWindowsOfTheOpenSkin)
     ZVCheckFontViewController *font = page->fontViewController();
     ASSERT_TRUE(font->isVisible()) << "the font check is the first tab";
     const QImage picture = shot(QStringLiteral("edit-window-font-check.png"));
+    const QRect label(font->tipLabel()->mapTo(controller->window(), QPoint(0, 0)), font->tipLabel()->size());
+    EXPECT_GT(notishot::pixelsOf(picture, label, QColor(66, 66, 66)), 30) << "the scale's name";
     for (int row = 0; row < 4; ++row) {
         const auto *view = font->candiView(false, ZVCheckFontViewController::Row(row));
         const QRect area = onWidget(controller->window(), font->normalScrollView(), view)
