@@ -7,8 +7,10 @@
 #include "QueryText.h"
 #include "ZVAppConfig.h"
 #include "ZVAppDelegate.h"
+#include "ZVAppPublishHost.h"
 #include "ZVEditWindowController.h"
 #include "ZVSEPingback.h"
+#include "ZVUploadViewController.h"
 #include "ZVUserInfo.h"
 
 void AppStatistics::startPingback()
@@ -117,6 +119,8 @@ void install()
     // tab (0 Appearance, 1 Notifications, 2 Check, 3 Info and Publish). A tab without a factory
     // shows an empty page.
     ZVEditWindowController::setPageFactory(1, [] { return new NotificationViewController; });
+    static ZVAppPublishHost publishHost;
+    ZVEditWindowController::setPageFactory(3, [] { return new ZVUploadViewController(publishHost); });
 }
 
 } // namespace appservices

@@ -1,5 +1,6 @@
 #include "PropertyList.h"
 
+#include "BinaryPlistKeys.h"
 #include "CFormat.h"
 #include "FileManager.h"
 
@@ -10,6 +11,7 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -148,6 +150,10 @@ public:
             int32_t sec = 0;
             int32_t usec = 0;
             plist_get_date_val(node, &sec, &usec);
+            // A date beyond the seconds libplist can hand out (or not a number) comes as its
+            // first second with a meaningless fraction; only a fraction of a second is kept, so
+            // that every date read can be written again.
+            usec = std::clamp(usec, 0, 999999);
             const qint64 ms = (kEpochOffset + sec) * 1000 + usec / 1000;
             out = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
             return true;
@@ -389,6 +395,10 @@ QVariant PropertyList::readData(const QByteArray &bytes, ZVError *error)
     const bool binary = isBinary(bytes);
     if (!binary && !hasClosingTag(bytes)) {
         fail(error, Malformed, QStringLiteral("not a complete XML property list"));
+        return {};
+    }
+    if (binary && binaryplist::hasKeyWithZeroCharacter(bytes)) {
+        fail(error, Malformed, QStringLiteral("a dictionary key with a zero character"));
         return {};
     }
     // libplist leaves the result untouched on failure, so it must start out null.

@@ -212,6 +212,9 @@ bool parseAnimation(QByteArrayView file, quint32 frameCount, Animation *animatio
         if (used && !chunk.checksumMatches())
             return fail("a chunk with a bad checksum");
         if (chunk.type == IHDR) {
+            // The frames were checked against the first header's canvas.
+            if (!animation->imageHeader.isNull())
+                return fail("a second image header");
             animation->imageHeader = QByteArrayView(chunk.data, 13);
             animation->width = be32(chunk.data);
             animation->height = be32(chunk.data + 4);

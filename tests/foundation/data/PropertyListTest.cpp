@@ -122,6 +122,35 @@ TEST(PropertyList, BadInputGivesNoneAndAnError)
     EXPECT_EQ(error.code(), PropertyList::ReadFailed);
 }
 
+// Found by fuzz_plist: libplist ends the process when asked for a dictionary key whose UTF-16
+// text holds a zero character, so such a list is refused first. The character in a text value
+// is harmless and still reads.
+TEST(PropertyList, KeyWithAZeroCharacterIsRefusedAndTextWithOneReads)
+{
+    ZVError error;
+    EXPECT_TRUE(value::isNone(
+        PropertyList::readData(readFile(testpaths::dataDir() + "/plist/key-with-zero-character.bplist"), &error)));
+    EXPECT_EQ(error.domain(), "PropertyList");
+    EXPECT_EQ(error.code(), PropertyList::Malformed);
+
+    const QVariant text = PropertyList::readData(readFile(testpaths::dataDir() + "/plist/text-with-zero-character.bplist"));
+    EXPECT_EQ(text.toMap().value("k").toString(), QString::fromUtf16(u"a\0b", 3));
+}
+
+// A binary date far beyond the seconds libplist keeps (found by fuzz_skin_description in a
+// skin's author information): it reads, and the date read is written again in both forms.
+TEST(PropertyList, DateBeyondTheKeptRangeReadsAsOneThatWritesAgain)
+{
+    ZVError error;
+    const QVariant date = PropertyList::readData(readFile(testpaths::dataDir() + "/plist/date-beyond-range.bplist"), &error);
+    ASSERT_EQ(date.metaType(), QMetaType::fromType<QDateTime>()) << error.userInfo().value("message").toString().toStdString();
+    for (const PropertyList::Format format : {PropertyList::Format::Xml, PropertyList::Format::Binary}) {
+        const QByteArray bytes = PropertyList::toData(QVariantMap{{QStringLiteral("d"), date}}, format);
+        ASSERT_FALSE(bytes.isEmpty());
+        EXPECT_EQ(PropertyList::readData(bytes).toMap().value("d"), date);
+    }
+}
+
 TEST(PropertyList, ReadsAndWritesRealsUnderACommaDecimalLocale)
 {
     CommaLocale locale;

@@ -124,6 +124,9 @@ TEST(PictureDecoders, HostileFilesGiveNothing)
     Apng complete{4, 4, {ApngFrame{solid(4, 4, red)}, ApngFrame{solid(2, 2, red), 1, 1}}, {}, {}};
     Apng tooFew = complete;
     tooFew.announcedFrames = 3;
+    // A second header for a smaller canvas once the frames have been checked against the first.
+    QByteArray secondHeader = complete.bytes();
+    secondHeader.insert(secondHeader.size() - 12, pngChunk("IHDR", QByteArray("\0\0\0\1\0\0\0\1\x08\x06\0\0\0", 13)));
 
     struct Case {
         const char *name;
@@ -139,6 +142,7 @@ TEST(PictureDecoders, HostileFilesGiveNothing)
         {"frame offset wrapping around", wrapping.bytes(), RawImageDecoder::Corrupt},
         {"cut in a frame", complete.bytes().chopped(30), RawImageDecoder::Corrupt},
         {"fewer frames than announced", tooFew.bytes(), RawImageDecoder::Corrupt},
+        {"second image header", secondHeader, RawImageDecoder::Corrupt},
         {"no image data", png.left(33) + pngChunk("IEND", {}), RawImageDecoder::Corrupt},
         {"huge screen", gifScreen(5000, 5000, 1), RawImageDecoder::TooLarge},
         {"many screens", gifScreen(1024, 1024, 65), RawImageDecoder::TooLarge},
