@@ -35,6 +35,8 @@ inline const QString kEditorUploadServerMaintain = QStringLiteral("kEditorUpload
 inline const QString kEditorUploadSuccessButServerFail = QStringLiteral("kEditorUploadSuccessButServerFail");
 inline const QString kEditorUploadFail = QStringLiteral("kEditorUploadFail");
 inline const QString kEditorUploadFinish = QStringLiteral("kEditorUploadFinish");
+// Another skin was opened or made: every sheet of the page ends.
+inline const QString kEditorSkinChanged = QStringLiteral("kEditorSkinChanged");
 
 // Login tips. The last character of the network tip is U+2EB4, as the tip has always read.
 inline const QString netErrorTip = QStringLiteral("未检测到联网状态,请先联\u2EB4");
@@ -53,5 +55,22 @@ inline const QString signUpLink = QStringLiteral("注册账号");
 
 // The progress sheet.
 inline const QString uploadingText = QStringLiteral("正在上传");
+
+// The Info page: its captions, the placeholders of its fields, the alert for a skin without a
+// name or a description and the titles of its sheets.
+inline const QString skinNameLabel = QStringLiteral("皮肤名称");
+inline const QString skinVersionLabel = QStringLiteral("版本号");
+inline const QString skinAuthorLabel = QStringLiteral("作者");
+inline const QString authorMailLabel = QStringLiteral("邮箱");
+inline const QString skinDescriptionLabel = QStringLiteral("皮肤说明");
+inline const QString skinNamePlaceholder = QStringLiteral("Zorvi Mac 皮肤");
+inline const QString skinVersionPlaceholder = QStringLiteral("1.0");
+inline const QString skinAuthorPlaceholder = QStringLiteral("Zorvi输入法");
+inline const QString authorMailPlaceholder = QStringLiteral("designer@example.net");
+inline const QString skinDescriptionPlaceholder = QStringLiteral("在这里介绍一下你制作的皮肤吧！");
+inline const QString missingInfoAlert = QStringLiteral("请填写“皮肤名称”和“皮肤说明”的相关信息");
+inline const QString loginSheetTitle = QStringLiteral("登录");
+inline const QString publishSheetTitle = QStringLiteral("发布皮肤");
+inline const QString progressSheetTitle = QStringLiteral("上传皮肤");
 
 } // namespace accounttexts

@@ -37,6 +37,9 @@ public:
     ZVSESyncAgent(const ZVSESyncAgent &) = delete;
     ZVSESyncAgent &operator=(const ZVSESyncAgent &) = delete;
 
+    // The account store the agent records its logins in.
+    ZVUserInfo &store() const { return m_store; }
+
     // The login: true when the service gave a token. On failure posts "kEditorUserLoginNetErr"
     // (no answer from the service), "kEditorUserLoginNoService" (no service set up) or
     // "kEditorUserLoginPswErr" (refused) first.

@@ -5,7 +5,11 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
 #include <QWebChannel>
+#include <QWebEngineCookieStore>
+#include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
@@ -132,6 +136,25 @@ void ZVWebPage::installScripts()
 void ZVWebPage::setDrawsBackground(bool draws)
 {
     setBackgroundColor(draws ? Qt::white : Qt::transparent);
+}
+
+void ZVWebPage::shareCookiesWith(QNetworkCookieJar *jar)
+{
+    if (m_jar)
+        return;
+    m_jar = jar;
+    connect(profile()->cookieStore(), &QWebEngineCookieStore::cookieAdded, this, [this](const QNetworkCookie &cookie) {
+        if (m_jar)
+            m_jar->insertCookie(cookie);
+    });
+}
+
+void ZVWebPage::offerCookies(const QUrl &site)
+{
+    if (!m_jar || !site.isValid())
+        return;
+    for (const QNetworkCookie &cookie : m_jar->cookiesForUrl(site))
+        profile()->cookieStore()->setCookie(cookie, site);
 }
 
 void ZVWebPage::setOpenPanelForTesting(OpenPanel panel)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 #include <QWebEnginePage>
 
 #include <functional>
 
+class QNetworkCookieJar;
 class QWebChannel;
 
 // The page of the publish sheet's web view. It offers a script object (the publish page's
@@ -34,6 +36,12 @@ public:
     // A white page, or one that shows what lies behind the view.
     void setDrawsBackground(bool draws);
 
+    // The pages share their cookies with the editor's own requests: those the pages are given
+    // go into `jar`, and offerCookies hands the jar's cookies of `site` to the pages before one
+    // of its pages is shown.
+    void shareCookiesWith(QNetworkCookieJar *jar);
+    void offerCookies(const QUrl &site);
+
     // The file dialog of a file input: the chosen files, only when the first one exists.
     using OpenPanel = std::function<QStringList(bool multiple)>;
     static void setOpenPanelForTesting(OpenPanel panel);
@@ -46,6 +54,7 @@ private:
     void installScripts();
 
     QWebChannel *m_channel;
+    QPointer<QNetworkCookieJar> m_jar;
     QString m_name;
     QStringList m_methods;
     QStringList m_origins;

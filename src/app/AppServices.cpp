@@ -3,10 +3,14 @@
 #include "AccountHost.h"
 #include "AccountSettings.h"
 #include "CFormat.h"
+#include "NotificationViewController.h"
 #include "QueryText.h"
 #include "ZVAppConfig.h"
 #include "ZVAppDelegate.h"
+#include "ZVAppPublishHost.h"
+#include "ZVEditWindowController.h"
 #include "ZVSEPingback.h"
+#include "ZVUploadViewController.h"
 #include "ZVUserInfo.h"
 
 void AppStatistics::startPingback()
@@ -112,9 +116,11 @@ void install()
     accounthost::setUrlOpener(
         [](const QString &address) { ZVAppDelegate::sharedDelegate()->openUrlWithUrlString(address); });
     // The pages of the edit window: each page's layer registers its factory here, one line per
-    // tab (0 Appearance, 1 Notifications, 2 Check, 3 Info and Publish), for example
-    //   ZVEditWindowController::setPageFactory(0, [] { return new ZVFacadeViewController; });
-    // A tab without a factory shows an empty page.
+    // tab (0 Appearance, 1 Notifications, 2 Check, 3 Info and Publish). A tab without a factory
+    // shows an empty page.
+    ZVEditWindowController::setPageFactory(1, [] { return new NotificationViewController; });
+    static ZVAppPublishHost publishHost;
+    ZVEditWindowController::setPageFactory(3, [] { return new ZVUploadViewController(publishHost); });
 }
 
 } // namespace appservices

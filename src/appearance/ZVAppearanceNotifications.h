@@ -16,4 +16,7 @@ inline const QString kSkinReceiveImage = QStringLiteral("kSkinReceiveImage");
 // A decorative picture's row was chosen; the object is the list entry (its charIndex).
 inline const QString kSkinCharChange = QStringLiteral("kSkinCharChange");
 
+// The user info key of kEditorViewSubViewSelected.
+inline const QString kIndex = QStringLiteral("index");
+
 } // namespace appearancenotification

@@ -183,11 +183,7 @@ void drawPositionGrid(GraphicsContext &gc)
     }
 }
 
-struct Entry
-{
-    QString name;
-    builtinpictures::Artwork artwork;
-};
+using Entry = builtinpictures::NamedArtwork;
 
 QList<Entry> entries()
 {
@@ -274,14 +270,7 @@ QList<Entry> entries()
 
 const QStringList &registered()
 {
-    static const QStringList all = [] {
-        QStringList list;
-        for (Entry &entry : entries()) {
-            builtinpictures::add(entry.name, std::move(entry.artwork));
-            list.append(entry.name);
-        }
-        return list;
-    }();
+    static const QStringList all = builtinpictures::addAll(entries());
     return all;
 }
 

@@ -8,9 +8,10 @@
 
 ZVSettingsPage::ZVSettingsPage(QWidget *parent) : QWidget(parent)
 {
-    // Captions in light grey on the pages' dark panels.
+    // Captions in light grey on the pages' dark panels, dimmed while disabled.
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, QColor(191, 191, 191));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(82, 84, 84));
     setPalette(palette);
     NotificationCenter::defaultCenter().addObserver(this, appearancenotification::kSkinReceiveImage, nullptr,
                                                     [this](const Notification &) { setChangeView(); });

@@ -37,6 +37,14 @@ ScaleCache &scaleCache()
     return cache;
 }
 
+// The skin's shadow eases in over a short transition when a skin is set (ZVShadowView); a
+// picture of the window shows it as it ends.
+void settleShadow(Layer *layer)
+{
+    layer->removeAnimation(QStringLiteral("shadowRadius"));
+    layer->removeAnimation(QStringLiteral("shadowOffset"));
+}
+
 // A picture can only be made of a finite, positive size.
 bool drawable(const Size &size)
 {
@@ -88,6 +96,8 @@ Image ZVCandidatesView3::capture()
             showPagingOfModel();
             m_candisView->setHidden(false);
             setFrame(whole);
+            settleShadow(layer());
+            settleShadow(m_candisView->layer());
             picture = View::capture(Rect(0, 0, whole.size.width, whole.size.height));
         }
     }

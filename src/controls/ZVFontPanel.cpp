@@ -5,16 +5,28 @@
 
 #include <QFontDialog>
 
+namespace {
+
+ZVFontPanel *&panelInstance()
+{
+    static ZVFontPanel *panel = nullptr;
+    return panel;
+}
+
+} // namespace
+
 ZVFontPanelTarget::~ZVFontPanelTarget()
 {
-    ZVFontPanel *panel = ZVFontPanel::sharedFontPanel();
-    if (panel->target() == this)
+    ZVFontPanel *panel = panelInstance();
+    if (panel && panel->target() == this)
         panel->setTarget(nullptr);
 }
 
 ZVFontPanel *ZVFontPanel::sharedFontPanel()
 {
-    static ZVFontPanel *panel = new ZVFontPanel;
+    ZVFontPanel *&panel = panelInstance();
+    if (!panel)
+        panel = new ZVFontPanel;
     return panel;
 }
 

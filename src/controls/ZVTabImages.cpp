@@ -30,11 +30,13 @@ Image activeImage(Size size, const QString &title)
     });
 }
 
-void drawTitledFace(GraphicsContext &gc, Size size, const Color &fill, const Color &titleColor, const QString &title)
+builtinpictures::Artwork restingTab(Size size, const QString &title)
 {
-    gc.setFillColor(fill);
-    gc.fillRect(Rect(0, 0, size.width, size.height));
-    drawTitle(gc, size, titleColor, title);
+    return {size, [size, title](GraphicsContext &gc) {
+                gc.setFillColor(Color::calibratedRGB(52 / 255.0, 55 / 255.0, 62 / 255.0));
+                gc.fillRect(Rect(0, 0, size.width, size.height));
+                drawTitle(gc, size, Color::calibratedRGB(168 / 255.0, 170 / 255.0, 176 / 255.0), title);
+            }};
 }
 
 } // namespace tabimages

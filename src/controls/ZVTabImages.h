@@ -1,12 +1,10 @@
 #pragma once
 
-#include "Color.h"
+#include "BuiltinPictures.h"
 #include "Geometry.h"
 #include "Image.h"
 
 #include <QString>
-
-class GraphicsContext;
 
 // The pictures of the pages' image tab bars (ZVCustomTabBar) that carry a title.
 namespace tabimages {
@@ -16,9 +14,9 @@ namespace tabimages {
 // ((width - title width) / 2, (height - title height) / 2), unrounded.
 Image activeImage(Size size, const QString &title);
 
-// Draws a titled tab face over (0, 0, size) of a y-up context: `fill`, then `title` in
-// `titleColor` in the default text font, centred as on the chosen tab. The resting faces of
-// the built-in tab pictures are drawn with it.
-void drawTitledFace(GraphicsContext &gc, Size size, const Color &fill, const Color &titleColor, const QString &title);
+// A resting tab for the registry of built-in pictures: the pages' dark ground (52, 55, 62) with
+// `title` in grey (168, 170, 176), centred as on the chosen tab. The notification and check
+// pages register their tab pictures with it.
+builtinpictures::Artwork restingTab(Size size, const QString &title);
 
 } // namespace tabimages

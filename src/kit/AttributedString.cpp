@@ -62,6 +62,14 @@ void AttributedString::coalesce()
             out.push_back(std::move(run));
     }
     m_runs = std::move(out);
+    m_unlimitedLayout.reset();
+}
+
+const TextLayout &AttributedString::unlimitedLayout() const
+{
+    if (!m_unlimitedLayout)
+        m_unlimitedLayout = std::make_shared<const TextLayout>(*this, 0, 0);
+    return *m_unlimitedLayout;
 }
 
 void AttributedString::setAttributes(const QVariantMap &attributes, TextRange range)
@@ -107,7 +115,7 @@ AttributedString AttributedString::substring(TextRange range) const
 
 Size AttributedString::size() const
 {
-    return TextLayout(*this, 0, 0).size();
+    return unlimitedLayout().size();
 }
 
 Rect AttributedString::boundingRect(Size maxSize, bool multiline) const
@@ -124,7 +132,7 @@ Size AttributedString::sizeOfRange(TextRange range) const
 
 void AttributedString::drawAtPoint(GraphicsContext &context, Point point) const
 {
-    const TextLayout layout(*this, 0, 0);
+    const TextLayout &layout = unlimitedLayout();
     const double top = context.isFlipped() ? point.y : point.y + layout.size().height;
     layout.draw(context, point.x, top, layout.size().width);
 }

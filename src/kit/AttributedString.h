@@ -7,9 +7,11 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <memory>
 #include <vector>
 
 class GraphicsContext;
+class TextLayout;
 
 // A range of UTF-16 code units.
 struct TextRange
@@ -77,8 +79,13 @@ private:
     size_t splitAt(int index);
     void coalesce();
 
+    // The text laid out without limits, made on first use and shared by copies (text that is
+    // drawn again and again is laid out once); every change drops it.
+    const TextLayout &unlimitedLayout() const;
+
     QString m_text;
     std::vector<Run> m_runs; // lengths add up to the text's length; neighbours differ
+    mutable std::shared_ptr<const TextLayout> m_unlimitedLayout;
 };
 
 Q_DECLARE_METATYPE(AttributedString)

@@ -38,6 +38,16 @@ bool add(const QString &name, Artwork artwork)
     return true;
 }
 
+QStringList addAll(QList<NamedArtwork> pictures)
+{
+    QStringList names;
+    for (NamedArtwork &picture : pictures) {
+        add(picture.name, std::move(picture.artwork));
+        names.append(picture.name);
+    }
+    return names;
+}
+
 bool contains(const QString &name)
 {
     return registry().artwork.contains(name);

@@ -27,6 +27,15 @@ struct Artwork
 // Adds a picture. A name that is already taken keeps its first drawing (answers false), so a
 // layer that registers twice changes nothing.
 bool add(const QString &name, Artwork artwork);
+
+// One entry of a layer's table of pictures.
+struct NamedArtwork
+{
+    QString name;
+    Artwork artwork;
+};
+// Adds every picture of a layer's table (as add does) and answers their names in order.
+QStringList addAll(QList<NamedArtwork> pictures);
 bool contains(const QString &name);
 // Every registered name, sorted.
 QStringList names();

@@ -36,6 +36,7 @@ public:
     void setChangeHandler(std::function<void()> handler) { m_changeHandler = std::move(handler); }
 
     void resizeSubviewsWithOldSize(Size oldSize) override;
+    bool drawsContent() const override { return false; }
 
 private:
     void documentFrameChanged();

@@ -118,24 +118,37 @@ QPainterPath boundsPath(const LayerState &s)
     return path;
 }
 
-// The device rect that a layer and its subtree may cover (its own shadow left out).
+// Whether a layer paints anything of its own (beside its sublayers).
+bool paintsItself(const Layer &layer, const LayerState &s)
+{
+    if (s.backgroundColor.alphaComponent() > 0 || !s.contents.isNull())
+        return true;
+    if (const View *view = layer.view())
+        return view->drawsContent();
+    return typeid(layer) != typeid(Layer);
+}
+
+// The device rect that a layer and its subtree may cover (its own shadow left out): its bounds
+// where it paints itself, and its sublayers' areas (cut to its bounds when it clips), so that
+// a large container of small things composes no more than the things.
 QRectF deviceBounds(const Layer &layer, const LayerState &s, const Placement &place)
 {
-    QRectF area = place.toDevice.mapRect(qrect(s.bounds));
-    if (!s.masksToBounds) {
-        for (const LayerPtr &sub : layer.sublayers()) {
-            const LayerState cs = sub->presentation();
-            if (cs.hidden || cs.opacity <= 0)
-                continue;
-            const Placement cp = placeChild(*sub, cs, place, &s);
-            QRectF child = deviceBounds(*sub, cs, cp);
-            if (hasShadow(cs)) {
-                const ShadowGeometry g = shadowGeometry(cs, cp.toDevice);
-                child |= child.translated(g.offset).adjusted(-g.margin, -g.margin, g.margin, g.margin);
-            }
-            area |= child;
+    const QRectF own = place.toDevice.mapRect(qrect(s.bounds));
+    QRectF area = paintsItself(layer, s) ? own : QRectF();
+    QRectF children;
+    for (const LayerPtr &sub : layer.sublayers()) {
+        const LayerState cs = sub->presentation();
+        if (cs.hidden || cs.opacity <= 0)
+            continue;
+        const Placement cp = placeChild(*sub, cs, place, &s);
+        QRectF child = deviceBounds(*sub, cs, cp);
+        if (hasShadow(cs)) {
+            const ShadowGeometry g = shadowGeometry(cs, cp.toDevice);
+            child |= child.translated(g.offset).adjusted(-g.margin, -g.margin, g.margin, g.margin);
         }
+        children |= child;
     }
+    area |= s.masksToBounds ? children & own : children;
     if (const LayerPtr mask = layer.mask()) {
         const LayerState ms = mask->presentation();
         area &= (localToParent(ms, false, nullptr) * place.toDevice).mapRect(qrect(ms.bounds));
@@ -214,6 +227,8 @@ void drawContent(QPainter &p, const Layer &layer, const LayerState &s, const Pla
         GraphicsContext gc(&p, deviceScale(place.toDevice));
         GraphicsContext::Scope current(gc);
         drawContents(gc, s);
+    } else if (view && !view->drawsContent()) {
+        view->setNeedsDisplay(false);
     } else if (view && place.keepDrawings) {
         QRect used;
         const QImage &kept = LayerRenderer::keptDrawing(*view, place.resolution, &used);
@@ -589,16 +604,20 @@ namespace {
 // The smallest rect holding every pixel that is not fully transparent (all bits 0).
 QRect usedRect(const QImage &image)
 {
-    int top = -1, bottom = -1, left = image.width(), right = -1;
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width();
+    const int height = image.height();
+    int top = -1, bottom = -1, left = width, right = -1;
+    for (int y = 0; y < height; ++y) {
         const uint32_t *row = reinterpret_cast<const uint32_t *>(image.constScanLine(y));
+        // Only the pixels left of the leftmost and right of the rightmost found so far can
+        // widen the rect: a row is read from its ends inwards.
         int x0 = 0;
-        while (x0 < image.width() && row[x0] == 0)
+        while (x0 < width && row[x0] == 0)
             ++x0;
-        if (x0 == image.width())
+        if (x0 == width)
             continue;
-        int x1 = image.width() - 1;
-        while (row[x1] == 0)
+        int x1 = width - 1;
+        while (x1 > right && row[x1] == 0)
             --x1;
         if (top < 0)
             top = y;

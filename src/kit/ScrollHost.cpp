@@ -62,8 +62,8 @@ void ScrollHost::syncScrollBars()
     m_vertical->setPageStep(std::max(1, int(clip.height)));
     m_vertical->setSingleStep(20);
     m_vertical->setValue(rangeY - int(std::lround(origin.y)));
-    m_horizontal->setVisible(rangeX > 0);
-    m_vertical->setVisible(rangeY > 0);
+    m_horizontal->setEnabled(rangeX > 0);
+    m_vertical->setEnabled(rangeY > 0);
     m_syncing = false;
 }
 

@@ -12,8 +12,9 @@ class WindowHost;
 
 // A scrolling view of a document on screen: a window whose content view is a ClipView, shown
 // through a WindowHost that fills the widget, with a vertical scroll bar on the right and a
-// horizontal one at the bottom, each shown while the document is larger than the view along
-// it. The scroll bars, the mouse wheel and ClipView::scrollToPoint move the same origin.
+// horizontal one at the bottom, each enabled while the document is larger than the view along
+// it (always shown, so the view keeps its size whatever the document's). The scroll bars, the
+// mouse wheel and ClipView::scrollToPoint move the same origin.
 class ScrollHost : public QWidget
 {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include "Window.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 View::View(const Rect &frame) : m_layer(std::make_shared<Layer>())
 {
@@ -236,6 +237,11 @@ void View::setWindowOfTree(Window *window)
 }
 
 void View::drawRect(const Rect &) {}
+
+bool View::drawsContent() const
+{
+    return typeid(*this) != typeid(View);
+}
 
 void View::setNeedsDisplay(bool needed)
 {

@@ -100,6 +100,10 @@ public:
     // view is flipped, clipped to the bounds), before the subviews are drawn. The default
     // draws nothing.
     virtual void drawRect(const Rect &dirtyRect);
+    // Whether drawRect() draws anything. A plain View does not (it only holds its subviews);
+    // a subclass that draws nothing itself says so, and then neither a window nor a capture
+    // keeps or makes a drawing for it, however large it is.
+    virtual bool drawsContent() const;
     // Marks the view to be drawn again; the window draws once for all marks.
     void setNeedsDisplay(bool needed = true);
     void setNeedsDisplayInRect(const Rect &rect);

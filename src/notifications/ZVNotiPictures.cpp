@@ -68,15 +68,6 @@ builtinpictures::Artwork cell(bool active)
             }};
 }
 
-// A resting tab: its title in grey on the page's dark ground.
-builtinpictures::Artwork tab(double width, double height, const QString &title)
-{
-    const Size size{width, height};
-    return {size, [=](GraphicsContext &gc) {
-                tabimages::drawTitledFace(gc, size, rgb(52, 55, 62), rgb(168, 170, 176), title);
-            }};
-}
-
 // The backdrop of the growl and banner stages: a desktop in dusk colours under a menu bar.
 builtinpictures::Artwork showBackground()
 {
@@ -131,15 +122,15 @@ void registerPictures()
 
     const char *const pageTabs[] = {"noti_growl_normal", "noti_humming_normal", "noti_banner_normal"};
     for (size_t i = 0; i < std::size(pageTabs); ++i)
-        add(QLatin1String(pageTabs[i]), tab(268, 25, notitexts::kPageTabs[i]));
+        add(QLatin1String(pageTabs[i]), tabimages::restingTab(Size{268, 25}, notitexts::kPageTabs[i]));
 
     const char *const settingTabs[] = {"noti_import", "noti_font", "noti_position", "noti_animation"};
     const double stateWidths[] = {135, 134, 134, 131};
     const double bannerWidths[] = {202, 202, 201, 198};
     for (size_t i = 0; i < std::size(settingTabs); ++i) {
         const QString stem = QLatin1String(settingTabs[i]);
-        add(stem + QLatin1String("_normal"), tab(stateWidths[i], 35, notitexts::kSettingTabs[i]));
-        add(stem + QLatin1String("2_normal"), tab(bannerWidths[i], 35, notitexts::kSettingTabs[i]));
+        add(stem + QLatin1String("_normal"), tabimages::restingTab(Size{stateWidths[i], 35}, notitexts::kSettingTabs[i]));
+        add(stem + QLatin1String("2_normal"), tabimages::restingTab(Size{bannerWidths[i], 35}, notitexts::kSettingTabs[i]));
     }
 }
 

@@ -17,6 +17,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <cstdlib>
+
 namespace skinfixture {
 
 // The colours of the parts.
@@ -32,6 +34,21 @@ inline const QColor kPcSeparator(0x30, 0x70, 0xB0); // "B07030": red in the lowe
 inline const QColor kPcPassport(200, 40, 40);
 inline const QColor kPcMenu(40, 160, 40);
 inline const QColor kPcCustom[] = {QColor(40, 40, 200), QColor(200, 160, 0)};
+
+// Whether two colours differ by at most 1 in every channel, as drawings are compared.
+inline bool sameColour(const QColor &a, const QColor &b)
+{
+    const auto close = [](int x, int y) { return std::abs(x - y) <= 1; };
+    return close(a.red(), b.red()) && close(a.green(), b.green()) && close(a.blue(), b.blue())
+           && close(a.alpha(), b.alpha());
+}
+
+// The colour of a drawn picture at a point given in points from its top-left corner; `scale`
+// pixels per point.
+inline QColor colourAt(const QImage &pixels, double scale, double x, double yFromTop)
+{
+    return pixels.pixelColor(int(x * scale), int(yFromTop * scale));
+}
 
 inline void writePicture(const QString &path, QSize size, const QColor &color)
 {

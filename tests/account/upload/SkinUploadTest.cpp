@@ -1,4 +1,5 @@
 #include "AccountSettings.h"
+#include "AccountTestSupport.h"
 #include "AccountTexts.h"
 #include "FakeSkinService.h"
 #include "NotificationCenter.h"
@@ -17,19 +18,7 @@
 
 #include <gtest/gtest.h>
 
-void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
-
-Image solid(int w, int h, QColor color)
-{
-    QImage pixels(w, h, QImage::Format_ARGB32_Premultiplied);
-    pixels.fill(color);
-    return Image::fromQImage(pixels);
-}
 
 // The first value of the first quantisation table of a JPEG file: 16 at quality 50 for the
 // standard luminance table (8 at 75, 3 at 90).
@@ -67,7 +56,7 @@ protected:
         source.previews = [this](const QString &folder) {
             ++renders;
             renderedFrom.append(QFile::exists(folder + QStringLiteral("/Skin/skin.plist")));
-            return std::pair{solid(60, 20, Qt::red), solid(60, 80, Qt::blue)};
+            return std::pair{solidPicture(60, 20, Qt::red), solidPicture(60, 80, Qt::blue)};
         };
         NotificationCenter::defaultCenter().addObserver(&listener, QString(), nullptr, [this](const Notification &n) {
             if (n.name == accounttexts::kEditorUpdateProgressBar)
@@ -135,8 +124,8 @@ TEST_F(SkinUpload, PostsThePackageAndItsPreviewsWithTheSitesCookies)
     EXPECT_EQ(upload.headers.value("content-length").toLongLong(), upload.body.size());
 
     // The body, byte for byte: three parts, each with its headers and its closing delimiter.
-    const QByteArray jpeg1 = ZVSESkinUploader::JPEGRepresentationOfImage(solid(60, 20, Qt::red));
-    const QByteArray jpeg2 = ZVSESkinUploader::JPEGRepresentationOfImage(solid(60, 80, Qt::blue));
+    const QByteArray jpeg1 = ZVSESkinUploader::JPEGRepresentationOfImage(solidPicture(60, 20, Qt::red));
+    const QByteArray jpeg2 = ZVSESkinUploader::JPEGRepresentationOfImage(solidPicture(60, 80, Qt::blue));
     EXPECT_TRUE(upload.body
                 == part("imgdata1", "img1.jpg", "image/jpeg", jpeg1) + part("imgdata2", "img2.jpg", "image/jpeg", jpeg2)
                        + part("filedata", "我的皮肤.zvsk", "application/octet-stream",

@@ -41,6 +41,11 @@ inline void PrintTo(const Rect &r, std::ostream *out)
     *out << describe(r).toStdString();
 }
 
+inline void PrintTo(const Size &s, std::ostream *out)
+{
+    *out << describe(s).toStdString();
+}
+
 inline void PrintTo(const Color &c, std::ostream *out)
 {
     *out << "rgba(" << c.redComponent() * 255 << ", " << c.greenComponent() * 255 << ", "

@@ -2,6 +2,7 @@
 
 #include "WindowFixture.h"
 
+#include "ImageCompare.h"
 #include "Layer.h"
 #include "Screen.h"
 #include "ZVAnimBackgroundView.h"
@@ -73,6 +74,17 @@ TEST_F(CandidateWindow, CaptureDrawsTheLaidOutWindowWithThePagingOfTheModelWitho
     ASSERT_FALSE(window->capture().isNull());
     EXPECT_EQ(window->pageDownBtn()->status(), ZVAnimImageBtn::Inactive) << "one page of three";
     EXPECT_EQ(model.pageUps + model.pageDowns, 0);
+}
+
+// The skin's shadow eases in when the skin is set: a picture taken at once shows it as it ends.
+TEST_F(CandidateWindow, CaptureShowsTheSkinsShadowAsItEnds)
+{
+    skin->bgNode()->setShadowNode(shadowNode(4, Point{0, -3}));
+    setMacSkin();
+    const QImage atOnce = window->capture().qimage();
+    clock->advance(1000);
+    const QImage later = window->capture().qimage();
+    EXPECT_TRUE(imagecompare::firstDifference(atOnce, later).isEmpty()) << imagecompare::firstDifference(atOnce, later).toStdString();
 }
 
 TEST_F(CandidateWindow, CaptureOfAPcSkinIsItsWholeGrid)

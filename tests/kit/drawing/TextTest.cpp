@@ -74,6 +74,13 @@ TEST(AttributedString, MeasuresLinesAndRanges)
     EXPECT_EQ(wide.boundingRect(Size{120, 0}, false).size, wide.size());
     EXPECT_DOUBLE_EQ(wide.boundingRect(Size{120, 2.5 * sans20().lineHeight()}, true).size.height,
                      2 * sans20().lineHeight());
+
+    // A text measured once measures anew after a change; its copies keep what they were.
+    AttributedString changed = s;
+    changed.addAttributes(attrs(Font::named(QStringLiteral("DejaVuSans"), 40)), TextRange{0, 1});
+    EXPECT_GT(changed.size().width, whole.width);
+    EXPECT_GT(changed.size().height, whole.height);
+    EXPECT_EQ(s.size(), whole);
 }
 
 TEST(AttributedString, MissingGlyphsFallBackToInstalledFonts)

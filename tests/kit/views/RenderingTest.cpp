@@ -1,5 +1,8 @@
 #include "ViewTestSupport.h"
 
+#include "LayerRenderer.h"
+#include "Window.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -234,4 +237,39 @@ TEST(Capture, SublayerTransformScalesTheContentAboutTheAnchor)
     const Image image = canvas.capture(canvas.bounds(), 1);
     EXPECT_EQ(opaqueRows(image, 30), std::make_pair(60, 79));
     EXPECT_EQ(opaqueColumns(image, 70), std::make_pair(20, 39));
+}
+
+namespace {
+
+// A container whose drawRect must never be needed.
+class Container : public ColorView
+{
+public:
+    using ColorView::ColorView;
+    bool drawsContent() const override { return false; }
+};
+
+} // namespace
+
+TEST(Capture, ContainersThatDrawNothingAreNeverAskedToDraw)
+{
+    Window window(Rect(0, 0, 100, 100));
+    window.setContentView(new View(Rect(0, 0, 100, 100)));
+    auto *container = new Container(Rect(0, 0, 100, 100), kRed);
+    container->addSubview(new ColorView(Rect(10, 10, 20, 20), kBlue));
+    container->layer()->setShadowOpacity(1);
+    container->layer()->setMasksToBounds(false);
+    window.contentView()->addSubview(container);
+
+    QImage target(100, 100, QImage::Format_ARGB32_Premultiplied);
+    target.fill(Qt::transparent);
+    LayerRenderer::renderWindow(target, window, 1, Point());
+    const Image shot = window.contentView()->capture(window.contentView()->bounds(), 1);
+    EXPECT_EQ(container->draws, 0);
+    // Its sublayers and their shadow still show; nothing else of its bounds does.
+    EXPECT_EQ(target.pixelColor(20, 80), QColor(0, 0, 255));
+    EXPECT_EQ(pixel(shot, 20, 80), QColor(0, 0, 255));
+    EXPECT_GT(pixel(shot, 20, 91).alpha(), 0); // the shadow, 3 points below
+    EXPECT_EQ(pixel(shot, 80, 20).alpha(), 0);
+    EXPECT_EQ(target.pixelColor(80, 20).alpha(), 0);
 }

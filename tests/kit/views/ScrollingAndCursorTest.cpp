@@ -88,10 +88,11 @@ TEST(ScrollHost, ScrollBarsAndClipViewMoveTogether)
     EXPECT_EQ(scroll.horizontalScrollBar()->value(), 40);
     EXPECT_EQ(scroll.verticalScrollBar()->value(), scroll.verticalScrollBar()->maximum());
 
-    // A document that fits needs no bars.
+    // A document that fits needs no scrolling; the view keeps its size.
     document->setFrame(Rect(0, 0, 50, 50));
-    EXPECT_FALSE(scroll.horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(scroll.verticalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll.horizontalScrollBar()->isEnabled());
+    EXPECT_FALSE(scroll.verticalScrollBar()->isEnabled());
+    EXPECT_EQ(clip->bounds().size, view);
     EXPECT_EQ(clip->visibleOrigin(), (Point{0, 0}));
 }
 

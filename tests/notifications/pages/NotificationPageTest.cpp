@@ -1,5 +1,7 @@
 #include "PageFixture.h"
 
+#include "../NotiScreenshot.h"
+
 #include "NotiBannerViewController.h"
 #include "NotiGrowlViewController.h"
 #include "NotiHummingViewController.h"
@@ -65,53 +67,23 @@ TEST_F(NotificationPage, ItsThreeTabsShowOneEditorEach)
     EXPECT_TRUE(page->normalImageOfTabButton(page->switchTabBar(), 3).isNull());
 }
 
-// Pixels of `color` (within 8 per channel) inside `area` of the picture.
-int pixelsOf(const QImage &picture, const QRect &area, const QColor &color)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor p = picture.pixelColor(x, y);
-            if (std::abs(p.red() - color.red()) <= 8 && std::abs(p.green() - color.green()) <= 8
-                && std::abs(p.blue() - color.blue()) <= 8)
-                ++count;
-        }
-    }
-    return count;
-}
-
-// Light text pixels inside `area`.
-int textPixels(const QImage &picture, const QRect &area)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += qGray(picture.pixel(x, y)) > 200;
-    return count;
-}
-
-// Where a view of a stage lies in the page's picture.
-QRect onPage(QWidget *page, ZVStageScrollView *stage, const Rect &frameInStage)
-{
-    const QPoint origin = stage->host()->mapTo(page, QPoint(0, 0));
-    const double height = stage->movableShowView()->bounds().size.height;
-    return QRect(origin.x() + int(frameInStage.origin.x),
-                 origin.y() + int(height - frameInStage.origin.y - frameInStage.size.height),
-                 int(frameInStage.size.width), int(frameInStage.size.height));
-}
+using notishot::pixelsOf;
+using notishot::textPixels;
 
 QImage grabbed(QWidget *page, const QString &name)
 {
-    const QImage picture = page->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    picture.save(QDir(QStringLiteral(SCREENSHOT_DIR)).filePath(name));
-    return picture;
+    return notishot::grabbed(page, QStringLiteral(SCREENSHOT_DIR), name);
+}
+
+QRect onPage(QWidget *page, ZVStageScrollView *stage, const Rect &frame)
+{
+    return notishot::onWidget(page, stage, frame);
 }
 
 // Each editor as a person sees it on the page: the state list's thumbnails, the stage with the
 // notification and its sample text, and the values of the settings tabs.
 TEST_F(NotificationPage, EveryEditorShowsTheSkinOnScreen)
 {
-    ASSERT_TRUE(QDir().mkpath(QStringLiteral(SCREENSHOT_DIR)));
     NotiGrowlViewController *growlPage = page->growlViewController();
     QTest::mouseClick(growlPage->settingTabBar()->tabButtons().at(2), Qt::LeftButton);
     QImage shot = grabbed(page.get(), QStringLiteral("notifications-growl.png"));

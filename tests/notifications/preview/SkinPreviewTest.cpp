@@ -4,7 +4,6 @@
 #include "../../support/SkinFixtures.h"
 
 #include "ApplicationResources.h"
-#include "ImageCompare.h"
 #include "PropertyList.h"
 #include "SkinPreview.h"
 #include "TestPaths.h"
@@ -26,14 +25,12 @@ namespace {
 // The colour at a point measured from the picture's top-left corner, in points.
 QColor colourAt(const Image &picture, double x, double yFromTop)
 {
-    const double scale = picture.pixelsWide() / picture.size().width;
-    return picture.qimage().pixelColor(int(x * scale), int(yFromTop * scale));
+    return skinfixture::colourAt(picture.qimage(), picture.pixelsWide() / picture.size().width, x, yFromTop);
 }
 
 bool near(const QColor &a, const QColor &b)
 {
-    return std::abs(a.red() - b.red()) <= 1 && std::abs(a.green() - b.green()) <= 1 && std::abs(a.blue() - b.blue()) <= 1
-           && std::abs(a.alpha() - b.alpha()) <= 1;
+    return skinfixture::sameColour(a, b);
 }
 
 class Preview : public testing::Test

@@ -50,7 +50,10 @@ protected:
 
 TEST_F(DocumentLifecycle, NewStartsFromTheDefaultSkinAndSavingMakesItTitled)
 {
+    // The start-up: the pingback, then the minutes of use, then a work folder.
+    EXPECT_EQ(statistics.calls, (QStringList{"startPingback", "pbStartUsing"}));
     const QString startFolder = workFolder();
+    EXPECT_TRUE(QFileInfo(startFolder).isDir());
     newUntitled();
     EXPECT_EQ(delegate()->curSkinName(), QStringLiteral("未命名.zvsk"));
     EXPECT_TRUE(delegate()->saveSkinPath().isEmpty());
@@ -164,7 +167,7 @@ TEST_F(DocumentLifecycle, APackageThatDoesNotOpenLeavesTheDocumentAsItWas)
     edit();
     const auto document = delegate()->skinObject();
     const QString folder = workFolder();
-    const QStringList files = tree(folder);
+    const QStringList files = shelltest::tree(folder);
     const qsizetype steps = ZVUndoStack::sharedInstance()->count();
 
     const QString damaged = makeDamagedPackage(QStringLiteral("damaged.zvsk"));
@@ -175,7 +178,7 @@ TEST_F(DocumentLifecycle, APackageThatDoesNotOpenLeavesTheDocumentAsItWas)
     EXPECT_EQ(dialogs.alerts, QStringList(2, QStringLiteral("您所选择的皮肤文件已损坏，请检查皮肤文件")));
     EXPECT_EQ(delegate()->skinObject(), document);
     EXPECT_EQ(workFolder(), folder);
-    EXPECT_EQ(tree(folder), files);
+    EXPECT_EQ(shelltest::tree(folder), files);
     EXPECT_EQ(ZVUndoStack::sharedInstance()->count(), steps);
     EXPECT_TRUE(ZVUndoStack::sharedInstance()->needSave());
     EXPECT_EQ(delegate()->curSkinName(), QStringLiteral("good.zvsk"));

@@ -170,7 +170,7 @@ QString ShellTest::makeDamagedPackage(const QString &fileName)
     return package;
 }
 
-QStringList ShellTest::tree(const QString &folder)
+QStringList shelltest::tree(const QString &folder)
 {
     QStringList entries;
     QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);

@@ -70,6 +70,11 @@ public:
     QString signUpPage() const override { return QStringLiteral("https://skins.test/mac/proxy/?f=signup"); }
 };
 
+namespace shelltest {
+// Every entry below a folder ("a/b.png"), hidden ones included, sorted.
+QStringList tree(const QString &folder);
+} // namespace shelltest
+
 // A shell with its outside replaced: a private temporary root, the built application's
 // resources (the real default skin), test defaults, scripted dialogs, recording services, a
 // terminate handler that only counts and a page opener that only records. The delegate is
@@ -87,8 +92,6 @@ protected:
     QString makePackage(const QString &fileName, const QString &name, QRgb colour = qRgb(200, 40, 40));
     // A file that is no package.
     QString makeDamagedPackage(const QString &fileName);
-    // Every entry below a folder ("a/b.png"), sorted.
-    static QStringList tree(const QString &folder);
 
     ScriptedDialogs dialogs;
     RecordingStatistics statistics;

@@ -263,6 +263,23 @@ TEST_F(PackageWriterTest, GathersOnlyNamesThatAreRealPictures)
               QVariant(QStringLiteral("chars_def.png")));
 }
 
+TEST_F(PackageWriterTest, OnlyTheExactBuiltInPicturesAreLeftToTheApplication)
+{
+    // The description keeps "chars_def.png" as it is and renames every other name, "_def"
+    // names included, so those must be in the working copy or the save fails.
+    for (const char *name : {"mine_def.png", "chars_def.gif"}) {
+        QVariantMap plist = fullSkin();
+        QVariantMap skinInfo = plist.value("SkinInfo").toMap();
+        skinInfo.insert("Characterization", QVariantList{layer("4", {name})});
+        plist.insert("SkinInfo", skinInfo);
+        const auto skinObject = load(plist, kFullSkinFiles);
+        ZVError error;
+        EXPECT_FALSE(Utility::writeFile(dest, work, skinObject.data(), &error)) << name;
+        EXPECT_EQ(error.code(), skinerrors::kPictureMissing) << name;
+        EXPECT_EQ(error.userInfo().value(skinerrors::kPictureKey), QVariant(QString::fromLatin1(name)));
+    }
+}
+
 TEST_F(PackageWriterTest, EachSaveRebuildsTheGatheredFolder)
 {
     const auto skinObject = load(fullSkin(), kFullSkinFiles);

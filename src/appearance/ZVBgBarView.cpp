@@ -1,0 +1,6 @@
+#include "ZVBgBarView.h"
+
+ZVBgBarView::ZVBgBarView(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}

@@ -1,0 +1,6 @@
+#include "ZVPageDownViewController.h"
+
+ZVPageDownViewController::ZVPageDownViewController(QWidget *parent)
+    : ZVPageUpViewController(QStringLiteral("pageDownNode"), false, parent)
+{
+}

@@ -1,0 +1,197 @@
+#include "ZVRelativePositionView.h"
+
+#include "NumberText.h"
+#include "ZVAlignmentGrid.h"
+#include "ZVAppearancePictures.h"
+#include "ZVYUp.h"
+
+#include "ui_ZVRelativePositionView.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kPaddingPrefix = QStringLiteral("imageNode.padding.");
+const QString kAlignPath = QStringLiteral("imageNode.align");
+
+constexpr qint64 kPaddingLimit = 1000;
+
+Size sizeOf(const QWidget *w)
+{
+    return Size{double(w->width()), double(w->height())};
+}
+
+} // namespace
+
+ZVRelativePositionView::ZVRelativePositionView(QWidget *parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::ZVRelativePositionView>())
+{
+    m_ui->setupUi(this);
+    m_ui->positionBgView->setImage(appearancepictures::imageNamed(QStringLiteral("position_grid")));
+    m_ui->positionBgView->setDelegate(this);
+    const Image marker = appearancepictures::imageNamed(QStringLiteral("position_marker"));
+    m_ui->positionView->setImage(marker);
+    m_ui->positionView->resize(int(marker.size().width), int(marker.size().height));
+    for (ZVDataControl *stepper : {m_ui->topPadding, m_ui->leftPadding, m_ui->bottomPadding, m_ui->rightPadding})
+        stepper->setDelegate(this);
+    setAlign(22);
+}
+
+ZVRelativePositionView::~ZVRelativePositionView()
+{
+    m_observations.clear();
+}
+
+void ZVRelativePositionView::setImageNode(const QSharedPointer<ZVImageLayerNode> &node)
+{
+    m_observations.clear();
+    kvo::assign(this, "imageNode", m_imageNode, node);
+    m_layerAlign = node ? node->align() : 0;
+    setPaddingValue();
+    if (!node)
+        return;
+    m_observations.observe(this,
+                           {kPaddingPrefix + QStringLiteral("leftPadding"), kPaddingPrefix + QStringLiteral("rightPadding"),
+                            kPaddingPrefix + QStringLiteral("topPadding"), kPaddingPrefix + QStringLiteral("bottomPadding"),
+                            kAlignPath},
+                           [this](const QString &path, const KVChange &change) { modelChanged(path, change); });
+}
+
+void ZVRelativePositionView::setLayerAlign(qint64 code)
+{
+    kvo::assign(this, "layerAlign", m_layerAlign, code);
+}
+
+void ZVRelativePositionView::modelChanged(const QString &path, const KVChange &change)
+{
+    const QVariant v = pagevalue::normalized(change.newValue);
+    if (pagevalue::isNone(v) || !m_imageNode)
+        return;
+    if (path == kAlignPath) {
+        if (pagevalue::differs(m_layerAlign, v)) {
+            setLayerAlign(v.toLongLong());
+            setAlign(alignmentgrid::checkAlign(m_imageNode->align()));
+        }
+        return;
+    }
+    const QString key = path.mid(kPaddingPrefix.size());
+    ZVDataControl *stepper = key == QLatin1String("leftPadding")    ? m_ui->leftPadding
+                             : key == QLatin1String("rightPadding") ? m_ui->rightPadding
+                             : key == QLatin1String("topPadding")   ? m_ui->topPadding
+                                                                    : m_ui->bottomPadding;
+    if (pagevalue::differs(stepper->intValue(), v))
+        stepper->setIntValue(v.toLongLong());
+}
+
+void ZVRelativePositionView::setPaddingValue()
+{
+    if (const QSharedPointer<ZVSkinPadding> padding = m_imageNode ? m_imageNode->padding() : nullptr) {
+        m_ui->topPadding->setIntValue(padding->topPadding());
+        m_ui->leftPadding->setIntValue(padding->leftPadding());
+        m_ui->bottomPadding->setIntValue(padding->bottomPadding());
+        m_ui->rightPadding->setIntValue(padding->rightPadding());
+    }
+    setAlign(alignmentgrid::checkAlign(m_imageNode ? m_imageNode->align() : 22));
+}
+
+void ZVRelativePositionView::setAlign(qint64 code)
+{
+    const Rect grid = yup::frameOf(m_ui->positionBgView);
+    const Point offset =
+        alignmentgrid::markerOffset(code, sizeOf(m_ui->positionBgView), grid.size.height, sizeOf(m_ui->positionView));
+    const Size marker = sizeOf(m_ui->positionView);
+    yup::setFrame(m_ui->positionView,
+                  Rect(grid.origin.x + offset.x, grid.origin.y + offset.y, marker.width, marker.height));
+    const alignmentgrid::Sides sides = alignmentgrid::anchoredSides(code);
+    setUpEnaled(sides.top);
+    setLeftEnaled(sides.left);
+    setDownEnaled(sides.bottom);
+    setRightEnaled(sides.right);
+}
+
+void ZVRelativePositionView::setUpEnaled(bool enabled)
+{
+    m_ui->upLable->setEnabled(enabled);
+    m_ui->topPadding->setControlEnabled(enabled);
+}
+
+void ZVRelativePositionView::setDownEnaled(bool enabled)
+{
+    m_ui->downLable->setEnabled(enabled);
+    m_ui->bottomPadding->setControlEnabled(enabled);
+}
+
+void ZVRelativePositionView::setLeftEnaled(bool enabled)
+{
+    m_ui->leftLable->setEnabled(enabled);
+    m_ui->leftPadding->setControlEnabled(enabled);
+}
+
+void ZVRelativePositionView::setRightEnaled(bool enabled)
+{
+    m_ui->rightLable->setEnabled(enabled);
+    m_ui->rightPadding->setControlEnabled(enabled);
+}
+
+void ZVRelativePositionView::setMousePoint(const QVariantMap &point)
+{
+    if (!m_imageNode)
+        return;
+    const double x = numtext::floatValue(point.value(QStringLiteral("px")));
+    const double y = numtext::floatValue(point.value(QStringLiteral("py")));
+    const qint64 code = alignmentgrid::codeForClick(x, y, sizeOf(m_ui->positionBgView));
+    if (code == m_imageNode->align())
+        return;
+    const qint64 aligned = alignmentgrid::checkAlign(code);
+    setLayerAlign(aligned);
+    setAlign(aligned);
+    reSetPading(aligned);
+    setNodeAlign(aligned);
+}
+
+void ZVRelativePositionView::reSetPading(qint64 code)
+{
+    if (const QSharedPointer<ZVSkinPadding> padding = m_imageNode ? m_imageNode->padding() : nullptr)
+        alignmentgrid::zeroAnchoredPaddings(code, *padding);
+}
+
+void ZVRelativePositionView::setNodeAlign(qint64 code)
+{
+    if (m_imageNode && alignmentgrid::isValidCode(code))
+        m_imageNode->setAlign(int(code));
+}
+
+qint64 ZVRelativePositionView::tagOf(const ZVDataControl *control) const
+{
+    const ZVDataControl *const steppers[] = {m_ui->topPadding, m_ui->leftPadding, m_ui->bottomPadding,
+                                             m_ui->rightPadding};
+    for (qint64 i = 0; i < 4; ++i) {
+        if (steppers[i] == control)
+            return i + 1;
+    }
+    return 0;
+}
+
+void ZVRelativePositionView::setPading(ZVDataControl *control, qint64 value)
+{
+    const QSharedPointer<ZVSkinPadding> padding = m_imageNode ? m_imageNode->padding() : nullptr;
+    if (!padding)
+        return;
+    const qint64 v = std::clamp(value, -kPaddingLimit, kPaddingLimit);
+    switch (tagOf(control)) {
+    case 1:
+        padding->setTopPadding(v);
+        break;
+    case 2:
+        padding->setLeftPadding(v);
+        break;
+    case 3:
+        padding->setBottomPadding(v);
+        break;
+    case 4:
+        padding->setRightPadding(v);
+        break;
+    default:
+        break;
+    }
+}
