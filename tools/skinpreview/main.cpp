@@ -58,12 +58,9 @@ int fail(const QString &message)
 // What a load error says, for one line.
 QString describe(const ZVError &error)
 {
-    const QStringList texts = [&] {
-        QStringList list;
-        for (const QVariant &v : error.userInfo())
-            list << v.toString();
-        return list;
-    }();
+    QStringList texts;
+    for (const QVariant &v : error.userInfo())
+        texts << v.toString();
     const QString what = texts.isEmpty() ? QStringLiteral("the skin does not load") : texts.join(QStringLiteral(", "));
     return QStringLiteral("%1 (%2 %3)").arg(what, error.domain()).arg(error.code());
 }

@@ -50,7 +50,7 @@ protected:
         service.configure();
         ASSERT_TRUE(QDir().mkpath(workFolder() + QStringLiteral("/TMP")));
         write(workFolder() + QStringLiteral("/TMP/skin.plist"), "<plist/>");
-        write(packagePath(), QByteArray("PK\x03\x04 the package", 19));
+        write(packagePath(), QByteArray("PK\x03\x04 the package"));
         source.workFolder = [this] { return workFolder(); };
         source.packagePath = [this] { return packagePath(); };
         source.previews = [this](const QString &folder) {
@@ -129,7 +129,7 @@ TEST_F(SkinUpload, PostsThePackageAndItsPreviewsWithTheSitesCookies)
     EXPECT_TRUE(upload.body
                 == part("imgdata1", "img1.jpg", "image/jpeg", jpeg1) + part("imgdata2", "img2.jpg", "image/jpeg", jpeg2)
                        + part("filedata", "我的皮肤.zvsk", "application/octet-stream",
-                              QByteArray("PK\x03\x04 the package", 19)));
+                              QByteArray("PK\x03\x04 the package")));
     // The previews are JPEG pictures at quality 50, made from a copy of the saved skin.
     for (const auto &[jpeg, size] : {std::pair{jpeg1, QSize(60, 20)}, std::pair{jpeg2, QSize(60, 80)}}) {
         QBuffer buffer;

@@ -84,12 +84,7 @@ protected:
     // Opens a skin as the editor's skin loader does.
     void open(const QSharedPointer<ZVCandViewNode> &node)
     {
-        auto data = QSharedPointer<ZVSkinData>::create();
-        data->setCandViewNode(node);
-        skinObject = QSharedPointer<ZVSKinEditorSkinObject>::create(data);
-        ZVUndoStack::sharedInstance()->clear();
-        undo()->setSkinObj(skinObject);
-        undo()->startObserver();
+        skinObject = undoableSkin(node);
         delegate()->setSkinObject(skinObject);
     }
 
