@@ -31,20 +31,6 @@
 
 #include <memory>
 
-// Notes the notifications of a name: their senders and user info.
-struct Heard : QObject
-{
-    explicit Heard(const QString &name)
-    {
-        NotificationCenter::defaultCenter().addObserver(this, name, nullptr, [this](const Notification &n) {
-            senders.append(n.object);
-            infos.append(n.userInfo);
-        });
-    }
-    QList<QObject *> senders;
-    QList<QVariantMap> infos;
-};
-
 class Controller : public testing::Test
 {
 protected:

@@ -83,9 +83,7 @@ TEST_F(AppearanceInTheEditWindow, TheFirstTabEditsTheSkin)
     clickRow(rowOf(ZVElementPageUp));
     ASSERT_TRUE(page()->pageUpViewController());
     EXPECT_TRUE(page()->pageUpViewController()->isVisible());
-    auto *top = outlet<ZVDataControl>(page()->pageUpViewController(), "topPadding");
-    top->showText()->setText(QStringLiteral("17"));
-    top->controlTextDidEndEditing();
+    appearancetest::enter(outlet<ZVDataControl>(page()->pageUpViewController(), "topPadding"), 17);
     EXPECT_EQ(delegate()->skinObject()->skinData()->candViewNode()->pageUpNode()->padding()->topPadding(), 17);
     EXPECT_EQ(title(), QStringLiteral("未命名.zvsk — 已编辑"));
     // The sidebar's back button takes it back.

@@ -47,20 +47,6 @@ namespace {
 using appearancetest::outlet;
 using appearancetest::undoDepth;
 
-// Notes the notifications of a name: their senders and user info.
-struct Heard : QObject
-{
-    explicit Heard(const QString &name)
-    {
-        NotificationCenter::defaultCenter().addObserver(this, name, nullptr, [this](const Notification &n) {
-            senders.append(n.object);
-            infos.append(n.userInfo);
-        });
-    }
-    QList<QObject *> senders;
-    QList<QVariantMap> infos;
-};
-
 // The default test skin with other levels and decorative pictures.
 QVariantMap skinWith(const QList<int> &levels, int decorations)
 {

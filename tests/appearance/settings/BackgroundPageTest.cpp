@@ -23,15 +23,9 @@
 
 namespace {
 
+using appearancetest::enter;
 using appearancetest::outlet;
 using appearancetest::undoDepth;
-
-// One committed stepper entry, as typing a number and pressing Return does.
-void enter(ZVDataControl *stepper, qint64 value)
-{
-    stepper->showText()->setText(QString::number(value));
-    stepper->controlTextDidEndEditing();
-}
 
 struct Outlets
 {

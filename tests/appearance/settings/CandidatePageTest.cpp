@@ -22,14 +22,9 @@
 
 namespace {
 
+using appearancetest::enter;
 using appearancetest::outlet;
 using appearancetest::undoDepth;
-
-void enter(ZVDataControl *stepper, qint64 value)
-{
-    stepper->showText()->setText(QString::number(value));
-    stepper->controlTextDidEndEditing();
-}
 
 // The user picks a font in the panel the page opened.
 void pick(const QString &family, double size, bool bold = false)

@@ -126,9 +126,7 @@ TEST_F(PageButtonPage, EachControlWritesItsValueAsOneUndoStep)
          }},
         {"top padding",
          [](PageButtonPage &t) {
-             auto *stepper = outlet<ZVDataControl>(&t.page(), "topPadding");
-             stepper->showText()->setText(QStringLiteral("12"));
-             stepper->controlTextDidEndEditing();
+             appearancetest::enter(outlet<ZVDataControl>(&t.page(), "topPadding"), 12);
          },
          [](PageButtonPage &t) { return QVariant(t.layer()->padding()->topPadding()); },
          [](PageButtonPage &t) { return QVariant(outlet<ZVDataControl>(&t.page(), "topPadding")->intValue()); }},

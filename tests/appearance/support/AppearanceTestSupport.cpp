@@ -2,6 +2,7 @@
 
 #include "ApplicationResources.h"
 #include "NotificationCenter.h"
+#include "ZVDataControl.h"
 #include "ZVDragDropView.h"
 #include "ZVImageImportNotification.h"
 #include "PropertyList.h"
@@ -12,6 +13,7 @@
 #include "ZVUndoStack.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QFile>
 #include <QTest>
 #include <QWidget>
@@ -203,6 +205,12 @@ void clearWell(ZVDragDropView *pair, bool retina)
     pair->dragOut(retina ? pair->biggerWell() : pair->normalWell());
 }
 
+void enter(ZVDataControl *stepper, qint64 value)
+{
+    stepper->showText()->setText(QString::number(value));
+    stepper->controlTextDidEndEditing();
+}
+
 qsizetype undoDepth()
 {
     return ZVUndoStack::sharedInstance()->count();
@@ -226,3 +234,11 @@ void saveSnapshot(const QImage &picture, const QString &name)
 }
 
 } // namespace appearancetest
+
+Heard::Heard(const QString &name)
+{
+    NotificationCenter::defaultCenter().addObserver(this, name, nullptr, [this](const Notification &n) {
+        senders.append(n.object);
+        infos.append(n.userInfo);
+    });
+}

@@ -6,6 +6,7 @@
 #include "Value.h"
 #include "ZVSKinEditorSkinObject.h"
 
+class ZVDataControl;
 class ZVDragDropView;
 class QWidget;
 
@@ -118,6 +119,9 @@ T *outlet(const QObject *page, const char *name)
     return found;
 }
 
+// One committed stepper entry, as typing a number and pressing Return does.
+void enter(ZVDataControl *stepper, qint64 value);
+
 // The undo stack's size.
 qsizetype undoDepth();
 // Takes back one step.
@@ -129,3 +133,11 @@ QImage snapshot(QWidget *widget);
 void saveSnapshot(const QImage &picture, const QString &name);
 
 } // namespace appearancetest
+
+// Notes the notifications of a name: their senders and user info.
+struct Heard : QObject
+{
+    explicit Heard(const QString &name);
+    QList<QObject *> senders;
+    QList<QVariantMap> infos;
+};
