@@ -1,6 +1,7 @@
 // The canvas shows a skin's candidate window exactly as the off-screen preview renderer (the
 // input method's own window) draws it: in this process, and as the preview tool draws it with
-// the application's resources beside it.
+// the application's resources beside it. A new skin (the built-in default skin) reads well in
+// both.
 
 #include "../../support/SkinFixtures.h"
 
@@ -19,7 +20,9 @@
 #include "ZVCandiEditorView.h"
 #include "ZVCandiEditorViewController.h"
 #include "ZVCandidatesView3.h"
+#include "ZVMacSkinLayoutEngine.h"
 #include "ZVSkinEditorCandiView.h"
+#include "ZVSkinEditorSkinFileUtility.h"
 #include "ZVSkinEditorSkinLoader.h"
 #include "ZVTextView.h"
 #include "ZVUndoManager.h"
@@ -32,6 +35,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -61,6 +66,19 @@ void writeSkinOnBuiltInPictures(const QString &folder)
                         QVariantMap{{QStringLiteral("SkinInfo"), skinInfo},
                                     {QStringLiteral("AdditionalInfo"),
                                      QVariantMap{{QStringLiteral("ProtocolVersion"), QStringLiteral("1.0.0")}}}});
+}
+
+// The contrast ratio of two opaque colours (1 for equal ones, 21 for black on white).
+double contrast(const Color &a, const Color &b)
+{
+    const auto luminance = [](const Color &c) {
+        const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redComponent()) + 0.7152 * linear(c.greenComponent())
+               + 0.0722 * linear(c.blueComponent());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 class CanvasAndPreview : public testing::Test
@@ -158,4 +176,24 @@ TEST_F(CanvasAndPreview, DrawANewSkinOnTheBuiltInPicturesAsThePreviewToolDoes)
     ASSERT_EQ(candidates->selectedCandiColor(),
               TextAttributes::colorOf(controller->candViewNode()->candLayerNode()->hotStyle()));
     EXPECT_EQ(imagecompare::firstDifference(shown.qimage(), drawnByTool), QString());
+}
+
+TEST_F(CanvasAndPreview, ANewSkinShowsItsHighlightedCandidateAndRoomForThePageButtons)
+{
+    ZVError error;
+    ASSERT_TRUE(ZVSkinEditorSkinFileUtility::installSkin(QStringLiteral(APP_RESOURCES_DIR "/DefaultSkin.zvsk"), 0,
+                                                          work.path(), &error))
+        << error.code();
+    SkinPreview preview;
+    ASSERT_FALSE(preview.generatePreview(work.path()).isNull());
+    const ZVCandidatesView3 *window = preview.candiView();
+    const ZVCandTextView *candidates = window->candisView();
+    // Nothing is drawn behind the highlighted candidate: its text alone stands out from the
+    // window, as the others' does (3 is the least contrast that large text reads with).
+    EXPECT_GE(contrast(candidates->selectedCandiColor(), candidates->skinColor()), 3);
+    EXPECT_GE(contrast(candidates->candiColor(), candidates->skinColor()), 3);
+    // The page buttons lie right of the candidates.
+    const ZVMacSkinLayoutEngine *engine = window->macSkinEngine();
+    EXPECT_GE(minX(engine->pageUpRect()), maxX(engine->candiRect()));
+    EXPECT_GE(minX(engine->pageDownRect()), maxX(engine->pageUpRect()));
 }
