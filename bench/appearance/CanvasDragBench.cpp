@@ -12,13 +12,10 @@
 #include "TestClock.h"
 #include "Window.h"
 #include "ZVCandiEditorView.h"
-#include "ZVSKinEditorSkinObject.h"
-#include "ZVSkinData.h"
 #include "ZVSkinEditorCandiView.h"
 #include "ZVUndoManager.h"
 #include "ZVUndoStack.h"
 
-#include <QApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -46,11 +43,7 @@ struct Stage
             sampleSkin({decoration(QStringLiteral("deco.png"), 11, 4, padding(2, 0, 2, 0)),
                         decoration(QStringLiteral("wide.png"), 33, 5, padding(0, 6, 0, 3)),
                         decoration(QStringLiteral("tall.png"), 23, 6, padding(0, 2, 3, 0))});
-        auto data = QSharedPointer<ZVSkinData>::create();
-        data->setCandViewNode(skin);
-        skinObject = QSharedPointer<ZVSKinEditorSkinObject>::create(data);
-        ZVUndoManager::sharedUndoManager()->setSkinObj(skinObject);
-        ZVUndoManager::sharedUndoManager()->startObserver();
+        skinObject = undoableSkin(skin);
         canvas->showCandiNode(skin, QSharedPointer<ZVSkinEditorCandiDataSource>::create(), samplePictures());
         canvas->addObserversToSkinNode();
         clock->advance(200);
@@ -92,14 +85,3 @@ void BM_CanvasDragStepAtZoom2(benchmark::State &state)
 BENCHMARK(BM_CanvasDragStepAtZoom2)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,12 +3,14 @@
 #include "AccountHost.h"
 #include "AccountSettings.h"
 #include "CFormat.h"
+#include "CheckViewController.h"
 #include "NotificationViewController.h"
 #include "QueryText.h"
 #include "ZVAppConfig.h"
 #include "ZVAppDelegate.h"
 #include "ZVAppPublishHost.h"
 #include "ZVEditWindowController.h"
+#include "ZVFacadeViewController.h"
 #include "ZVSEPingback.h"
 #include "ZVUploadViewController.h"
 #include "ZVUserInfo.h"
@@ -118,7 +120,9 @@ void install()
     // The pages of the edit window: each page's layer registers its factory here, one line per
     // tab (0 Appearance, 1 Notifications, 2 Check, 3 Info and Publish). A tab without a factory
     // shows an empty page.
+    ZVEditWindowController::setPageFactory(0, [] { return new ZVFacadeViewController; });
     ZVEditWindowController::setPageFactory(1, [] { return new NotificationViewController; });
+    ZVEditWindowController::setPageFactory(2, [] { return new CheckViewController; });
     static ZVAppPublishHost publishHost;
     ZVEditWindowController::setPageFactory(3, [] { return new ZVUploadViewController(publishHost); });
 }

@@ -2,6 +2,7 @@
 
 #include "KeyValueCoding.h"
 #include "NibLoading.h"
+#include "ZVFlatButton.h"
 #include "TextAttributes.h"
 #include "Value.h"
 #include "ZVAppearancePictures.h"
@@ -56,8 +57,7 @@ ZVCandViewController::ZVCandViewController(QWidget *parent)
     m_ui->focusFontColorPickView->startBind();
     m_ui->nonFocusFontColorPickView->startBind();
     buildFontView();
-    m_ui->fontChangeBtn->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: rgb(68, 71, 81); border: none; color: white; }"));
+    flatbutton::apply(m_ui->fontChangeBtn);
     connect(m_ui->fontChangeBtn, &QPushButton::clicked, this, &ZVCandViewController::fontChangeBtnClick);
     addObservers();
 }

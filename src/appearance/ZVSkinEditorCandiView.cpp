@@ -31,8 +31,10 @@ void ZVSkinEditorCandiView::setup()
 {
     m_bgView = new ZVAnimBackgroundView();
     m_candisView = new ZVCandTextView();
-    // No hover feedback and no dragging candidates out in the editor.
+    // No hover feedback and no dragging candidates out in the editor, and every layout shows
+    // at once (an edit is seen where it lands, and a capture is what the input method draws).
     m_candisView->setMouseResponsible(false);
+    m_candisView->setWithoutAnimation(true);
     // Needed by the layout engine, but the window is one line and never shows it.
     m_pinyinView = std::make_unique<ZVPinyinTextView>();
     m_pinyinView->setHidden(true);

@@ -26,7 +26,10 @@ ScrollHost::ScrollHost(QWidget *parent)
     grid->addWidget(m_horizontal, 1, 0);
     m_host->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 
-    m_clipView->setChangeHandler([this] { syncScrollBars(); });
+    m_clipView->setChangeHandler([this] {
+        syncScrollBars();
+        emit clipViewChanged();
+    });
     connect(m_horizontal, &QScrollBar::valueChanged, this, &ScrollHost::scrollBarMoved);
     connect(m_vertical, &QScrollBar::valueChanged, this, &ScrollHost::scrollBarMoved);
     syncScrollBars();

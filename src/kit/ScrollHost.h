@@ -32,6 +32,10 @@ public:
     QScrollBar *horizontalScrollBar() const { return m_horizontal; }
     QScrollBar *verticalScrollBar() const { return m_vertical; }
 
+signals:
+    // The visible origin, the clip view's size or the document's frame changed.
+    void clipViewChanged();
+
 protected:
     void wheelEvent(QWheelEvent *event) override;
 

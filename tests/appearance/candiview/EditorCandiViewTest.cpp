@@ -207,14 +207,14 @@ TEST_F(EditorCandiView, ATallMiddleRightDecorationIsPlacedWhereTheLayoutPutsIt)
     const Rect laidOut = tallView->frame();
     const Rect bg = view->bgView()->frame();
     // Taller than the background picture: top right, and the skin keeps its code.
-    EXPECT_EQ(laidOut, Rect(maxX(bg) - 2 - 8, maxY(bg) - 3 - 60, 8, 60));
+    EXPECT_EQ(laidOut, Rect(maxX(bg) - 2 - 8, maxY(bg) - 3 - 50, 8, 50));
     EXPECT_EQ(tall->align(), 23);
 
-    tallView->setFrame(Rect(0, 0, 8, 60));
+    tallView->setFrame(Rect(0, 0, 8, 50));
     EXPECT_EQ(view->updateAdoringViewPos(tallView), laidOut);
 
     tall->setAlign(11);
-    EXPECT_EQ(view->updateAdoringViewPos(tallView), Rect(minX(bg), maxY(bg) - 3 - 60, 8, 60));
+    EXPECT_EQ(view->updateAdoringViewPos(tallView), Rect(minX(bg), maxY(bg) - 3 - 50, 8, 50));
 }
 
 TEST_F(EditorCandiView, ReloadedPicturesGiveTheViewTheirSizeAtItsOrigin)

@@ -205,7 +205,7 @@ TEST_F(Canvas, ATallMiddleRightPictureStaysWhereItIsDropped)
     const Rect bg = candiView()->bgView()->frame();
     // Taller than the background: drawn top right, the skin keeps 23.
     const Rect drawn = view->frame();
-    ASSERT_EQ(drawn, Rect(maxX(bg) - 2 - 8, maxY(bg) - 3 - 60, 8, 60));
+    ASSERT_EQ(drawn, Rect(maxX(bg) - 2 - 8, maxY(bg) - 3 - 50, 8, 50));
     canvas->selectView(view);
     // Dropped level with the background's centre: middle right, as the model says.
     dragContent(centre(drawn), -4, midY(bg) - midY(drawn));

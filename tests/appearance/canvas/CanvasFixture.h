@@ -52,12 +52,7 @@ protected:
     void show(const QSharedPointer<ZVCandViewNode> &node)
     {
         skin = node;
-        auto data = QSharedPointer<ZVSkinData>::create();
-        data->setCandViewNode(node);
-        skinObject = QSharedPointer<ZVSKinEditorSkinObject>::create(data);
-        ZVUndoStack::sharedInstance()->clear();
-        undo()->setSkinObj(skinObject);
-        undo()->startObserver();
+        skinObject = undoableSkin(node);
         canvas->showCandiNode(node, sample, pictures);
         canvas->addObserversToSkinNode();
         clock->advance(200); // the shadows' short animation

@@ -179,9 +179,10 @@ TEST_F(Canvas, ResizingTheBackgroundStopsAtItsPictureSize)
     View *bg = candiView()->bgView();
     canvas->selectView(bg);
     const Rect before = bg->frame();
-    // The bottom-left handle far inwards: the top and right edges stay.
+    // The bottom-left handle far inwards: the top and right edges stay, the picture's 60 x 40
+    // is the least.
     dragContent(centre(frame()->mark(0)), 1000, 1000);
-    EXPECT_EQ(bg->frame(), Rect(maxX(before) - 40, maxY(before) - 40, 40, 40));
+    EXPECT_EQ(bg->frame(), Rect(maxX(before) - 60, maxY(before) - 40, 60, 40));
     // The left-middle handle outwards: the background grows to the left.
     canvas->selectView(bg);
     const Rect small = bg->frame();

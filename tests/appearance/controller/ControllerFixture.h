@@ -31,20 +31,6 @@
 
 #include <memory>
 
-// Notes the notifications of a name: their senders and user info.
-struct Heard : QObject
-{
-    explicit Heard(const QString &name)
-    {
-        NotificationCenter::defaultCenter().addObserver(this, name, nullptr, [this](const Notification &n) {
-            senders.append(n.object);
-            infos.append(n.userInfo);
-        });
-    }
-    QList<QObject *> senders;
-    QList<QVariantMap> infos;
-};
-
 class Controller : public testing::Test
 {
 protected:
@@ -84,12 +70,7 @@ protected:
     // Opens a skin as the editor's skin loader does.
     void open(const QSharedPointer<ZVCandViewNode> &node)
     {
-        auto data = QSharedPointer<ZVSkinData>::create();
-        data->setCandViewNode(node);
-        skinObject = QSharedPointer<ZVSKinEditorSkinObject>::create(data);
-        ZVUndoStack::sharedInstance()->clear();
-        undo()->setSkinObj(skinObject);
-        undo()->startObserver();
+        skinObject = undoableSkin(node);
         delegate()->setSkinObject(skinObject);
     }
 

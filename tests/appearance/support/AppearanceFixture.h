@@ -4,7 +4,11 @@
 // the sample data sources.
 
 #include "SkinBuilder.h"
+#include "ZVSKinEditorSkinObject.h"
+#include "ZVSkinData.h"
 #include "ZVSkinEditorCandiDataSource.h"
+#include "ZVUndoManager.h"
+#include "ZVUndoStack.h"
 
 inline Point centre(const Rect &r)
 {
@@ -70,20 +74,13 @@ inline QSharedPointer<ZVCandViewNode> sampleSkin(const QList<QSharedPointer<ZVIm
     return skin;
 }
 
-// "bg.png" 40 x 40 light grey; page pictures 10 x 12 (page-up greys, page-down blues, the
-// inactive ones light); "deco.png" 8 x 8 green; "wide.png" 20 x 10 orange; "tall.png" 8 x 60
-// green.
+// The layout engine tests' pictures ("bg.png" 60 x 40, page pictures 10 x 12, "deco.png"
+// 8 x 8, "tall.png" 8 x 50) and "wide.png" 20 x 10 orange.
 inline QSharedPointer<SkinPictures> samplePictures()
 {
     auto source = QSharedPointer<SkinPictures>::create();
-    source->pictures.insert(QStringLiteral("bg.png"), solidPicture(40, 40, QColor(230, 230, 230)));
-    for (int i = 0; i < 4; ++i) {
-        source->pictures.insert(QStringLiteral("up%1").arg(i), solidPicture(10, 12, QColor(50 * i, 50 * i, 50 * i)));
-        source->pictures.insert(QStringLiteral("down%1").arg(i), solidPicture(10, 12, QColor(0, 0, 100 + 50 * i)));
-    }
-    source->pictures.insert(QStringLiteral("deco.png"), solidPicture(8, 8, QColor(0, 160, 0)));
+    source->pictures = testPictures()->pictures;
     source->pictures.insert(QStringLiteral("wide.png"), solidPicture(20, 10, QColor(255, 128, 0)));
-    source->pictures.insert(QStringLiteral("tall.png"), solidPicture(8, 60, QColor(0, 160, 0)));
     return source;
 }
 
@@ -91,4 +88,17 @@ inline QSharedPointer<ZVImageLayerNode> decoration(const QString &picture, int a
                                                    const QSharedPointer<ZVSkinPadding> &pad = nullptr)
 {
     return imageLayer({picture}, align, pad, level);
+}
+
+// A skin object holding the node, observed for undo as the editor's skin loader leaves an
+// opened skin (the undo stack emptied).
+inline QSharedPointer<ZVSKinEditorSkinObject> undoableSkin(const QSharedPointer<ZVCandViewNode> &node)
+{
+    auto data = QSharedPointer<ZVSkinData>::create();
+    data->setCandViewNode(node);
+    auto skinObject = QSharedPointer<ZVSKinEditorSkinObject>::create(data);
+    ZVUndoStack::sharedInstance()->clear();
+    ZVUndoManager::sharedUndoManager()->setSkinObj(skinObject);
+    ZVUndoManager::sharedUndoManager()->startObserver();
+    return skinObject;
 }

@@ -2,6 +2,7 @@
 
 #include "ApplicationResources.h"
 #include "NotificationCenter.h"
+#include "ZVDataControl.h"
 #include "ZVDragDropView.h"
 #include "ZVImageImportNotification.h"
 #include "PropertyList.h"
@@ -12,6 +13,7 @@
 #include "ZVUndoStack.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QFile>
 #include <QTest>
 #include <QWidget>
@@ -154,6 +156,17 @@ QString SkinFixture::outsidePicture(const QString &name, int width, int height, 
     return path;
 }
 
+QVariantMap SkinFixture::defaultDescriptionWith(const QString &section, const std::function<void(QVariantMap &)> &change)
+{
+    QVariantMap description = defaultDescription();
+    QVariantMap info = description.value(QStringLiteral("SkinInfo")).toMap();
+    QVariantMap entry = info.value(section).toMap();
+    change(entry);
+    info.insert(section, entry);
+    description.insert(QStringLiteral("SkinInfo"), info);
+    return description;
+}
+
 QString SkinFixture::skinFolder() const
 {
     return m_dir.filePath(QStringLiteral("work/Skin"));
@@ -203,6 +216,12 @@ void clearWell(ZVDragDropView *pair, bool retina)
     pair->dragOut(retina ? pair->biggerWell() : pair->normalWell());
 }
 
+void enter(ZVDataControl *stepper, qint64 value)
+{
+    stepper->showText()->setText(QString::number(value));
+    stepper->controlTextDidEndEditing();
+}
+
 qsizetype undoDepth()
 {
     return ZVUndoStack::sharedInstance()->count();
@@ -226,3 +245,11 @@ void saveSnapshot(const QImage &picture, const QString &name)
 }
 
 } // namespace appearancetest
+
+Heard::Heard(const QString &name)
+{
+    NotificationCenter::defaultCenter().addObserver(this, name, nullptr, [this](const Notification &n) {
+        senders.append(n.object);
+        infos.append(n.userInfo);
+    });
+}

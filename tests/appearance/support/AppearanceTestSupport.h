@@ -6,6 +6,7 @@
 #include "Value.h"
 #include "ZVSKinEditorSkinObject.h"
 
+class ZVDataControl;
 class ZVDragDropView;
 class QWidget;
 
@@ -17,6 +18,7 @@ class QWidget;
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -69,6 +71,9 @@ public:
     // aligned 13 and 33; two decorative pictures ("deco.png" aligned 22 with paddings 20, and
     // "deco2.png" aligned 11). Levels 0 to 5 in that order.
     static QVariantMap defaultDescription();
+    // The default description with one section of "SkinInfo" ("TrunkImageInfo", "FontSetting",
+    // "PageUpInfo", ...) changed.
+    static QVariantMap defaultDescriptionWith(const QString &section, const std::function<void(QVariantMap &)> &change);
 
     // Writes the description and opens the skin; the pictures of the default skin are made
     // once. Fails the test when the skin does not open.
@@ -118,6 +123,9 @@ T *outlet(const QObject *page, const char *name)
     return found;
 }
 
+// One committed stepper entry, as typing a number and pressing Return does.
+void enter(ZVDataControl *stepper, qint64 value);
+
 // The undo stack's size.
 qsizetype undoDepth();
 // Takes back one step.
@@ -129,3 +137,11 @@ QImage snapshot(QWidget *widget);
 void saveSnapshot(const QImage &picture, const QString &name);
 
 } // namespace appearancetest
+
+// Notes the notifications of a name: their senders and user info.
+struct Heard : QObject
+{
+    explicit Heard(const QString &name);
+    QList<QObject *> senders;
+    QList<QVariantMap> infos;
+};

@@ -1,18 +1,14 @@
-#include "ShellTestSupport.h"
+#include "EditWindowPageTest.h"
 
 #include "../NotiScreenshot.h"
 
-#include "AppServices.h"
 #include "NotiBannerViewController.h"
 #include "NotiGrowlViewController.h"
 #include "NotiHummingViewController.h"
 #include "NotificationViewController.h"
 #include "SENotiTableView.h"
-#include "ZVAppDelegate.h"
 #include "ZVCustomTabBar.h"
 #include "ZVCustomTabButton.h"
-#include "ZVDragWindow.h"
-#include "ZVEditWindowController.h"
 #include "ZVFontPanel.h"
 #include "ZVHummingStateNode.h"
 
@@ -21,33 +17,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QToolButton>
 
 namespace {
 
 // The default skin's sample texts are light grey on dark panels.
 constexpr int kTextLightness = 140;
 
-// The application's pages, installed before the edit window is first made.
-class ApplicationPages : public testing::Environment
-{
-public:
-    void SetUp() override { appservices::install(); }
-};
-const auto *const kPages = testing::AddGlobalTestEnvironment(new ApplicationPages);
-
 // A person opens a skin made from the built-in default skin and chooses "通知".
-class NotificationTab : public ShellTest
+class NotificationTab : public EditWindowPageTest
 {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
-        ASSERT_TRUE(delegate()->openPackage(makePackage(QStringLiteral("default.zvsk"), QStringLiteral("n"))));
-        controller = delegate()->editWindowController();
-        controller->window()->show();
-        QTest::mouseClick(controller->tabButton(1), Qt::LeftButton);
-        page = qobject_cast<NotificationViewController *>(controller->page(1));
+        EditWindowPageTest::SetUp();
+        page = qobject_cast<NotificationViewController *>(openOnTab(1));
         ASSERT_TRUE(page);
     }
     void showEditor(int tab) { QTest::mouseClick(page->switchTabBar()->tabButtons().at(tab), Qt::LeftButton); }
@@ -55,10 +38,7 @@ protected:
     {
         QTest::mouseClick(editor->settingTabBar()->tabButtons().at(tab), Qt::LeftButton);
     }
-    QImage shot(const QString &name) const
-    {
-        return notishot::grabbed(controller->window(), QStringLiteral(SCREENSHOT_DIR), name);
-    }
+    QImage shot(const QString &name) const { return EditWindowPageTest::shot(QStringLiteral(SCREENSHOT_DIR), name); }
     QRect notificationOnScreen(ZVNotiEditorPage *editor) const
     {
         return notishot::onWidget(controller->window(), editor->movableShowScrollView(),
@@ -66,7 +46,6 @@ protected:
     }
     ZVSkinData *skin() const { return delegate()->skinObject()->skinData().data(); }
 
-    ZVEditWindowController *controller = nullptr;
     NotificationViewController *page = nullptr;
 };
 

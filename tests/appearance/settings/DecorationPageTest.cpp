@@ -25,14 +25,9 @@
 
 namespace {
 
+using appearancetest::enter;
 using appearancetest::outlet;
 using appearancetest::undoDepth;
-
-void enter(ZVDataControl *stepper, qint64 value)
-{
-    stepper->showText()->setText(QString::number(value));
-    stepper->controlTextDidEndEditing();
-}
 
 // A click in the alignment grid at (x, y) of its own coordinates (y up).
 void clickGrid(ZVPositionBgView *grid, double x, double y)

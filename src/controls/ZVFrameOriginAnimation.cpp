@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -25,9 +26,10 @@ ZVFrameOriginAnimation::ZVFrameOriginAnimation(QWidget *widget, const QString &k
     setObjectName(key);
 }
 
-void ZVFrameOriginAnimation::play(QPointF endOrigin)
+void ZVFrameOriginAnimation::play(QPointF endOrigin, std::function<void()> finished)
 {
     m_end = endOrigin;
+    m_finished = std::move(finished);
     m_startMs = Clock::nowMs();
     if (m_running)
         mainqueue::cancel(m_pending);
@@ -41,6 +43,8 @@ void ZVFrameOriginAnimation::step()
     if (t >= 1 || m_path.size() < 2) {
         m_running = false;
         m_widget->move(qRound(m_end.x()), qRound(m_end.y()));
+        if (const std::function<void()> finished = std::exchange(m_finished, {}))
+            finished();
         return;
     }
     const double segments = double(m_path.size() - 1);
