@@ -88,3 +88,10 @@ void fail(const char *what, const QString &detail)
 }
 
 } // namespace fuzzsupport
+
+// Every target starts the same way; libFuzzer calls this once before the first input.
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    fuzzsupport::initialize(argc, argv);
+    return 0;
+}

@@ -10,8 +10,8 @@
 // to report a broken promise of the code under test as a finding.
 namespace fuzzsupport {
 
-// Makes the QGuiApplication (offscreen) the readers' pictures and fonts need; call from
-// LLVMFuzzerInitialize.
+// Makes the QGuiApplication (offscreen) the readers' pictures and fonts need and the scratch
+// folder; FuzzSupport.cpp's LLVMFuzzerInitialize calls it for every target.
 void initialize(int *argc, char ***argv);
 
 // A folder of this process, removed at exit; every target works below it.

@@ -63,12 +63,6 @@ void install(const QString &package)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    fuzzsupport::initialize(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = fuzzsupport::bytes(data, size);
@@ -82,8 +76,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!ZipArchive::zipData(QStringLiteral("Skin"), bytes, wrapped, nullptr, ZipArchive::Store))
         fuzzsupport::fail("cannot make a package");
     install(wrapped);
-    // What the editor does as it quits; it also keeps the record of folders from growing with
-    // every input.
-    TempRoot::removeCreated();
     return 0;
 }

@@ -11,12 +11,6 @@
 
 using fuzzsupport::require;
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    fuzzsupport::initialize(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     // Half the inputs are read as "@2x" pictures, whose point size is half their pixel size.

@@ -57,19 +57,21 @@ QString unstorablePart(const QVariant &value, const QString &path = QString())
     return QString();
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+// The skin folder with its pictures, made once; the path helper points at it.
+bool makeSkinFolder()
 {
-    fuzzsupport::initialize(argc, argv);
     for (const char *name : kPictures)
         fuzzsupport::writeFile(skinFolder() + u'/' + QLatin1String(name), QByteArray());
     ZVSkinPathHelper::defaultHelper().setPathToSkin(skinFolder());
-    return 0;
+    return true;
 }
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    static const bool prepared = makeSkinFolder();
+    Q_UNUSED(prepared);
     fuzzsupport::writeFile(skinFolder() + QStringLiteral("/skin.plist"), fuzzsupport::bytes(data, size));
     ZVError error;
     const QSharedPointer<ZVSkinData> skinData = ZVSkinEditorSkinFileUtility::initSkinFile(skinFolder(), &error);

@@ -130,12 +130,6 @@ void readFile(const QString &folder, const QByteArray &bytes, bool everyGetter)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    fuzzsupport::initialize(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString folder = fuzzsupport::scratchFolder();

@@ -1,12 +1,12 @@
 #include "ZVAppearancePictures.h"
 
-#include "AttributedString.h"
 #include "BuiltinPictures.h"
 #include "GraphicsContext.h"
 #include "Path.h"
 #include "ZVControlColors.h"
 #include "ZVAppearanceTexts.h"
 #include "ZVImageCache.h"
+#include "ZVTabImages.h"
 
 #include <functional>
 
@@ -149,10 +149,7 @@ void drawTab(GraphicsContext &gc, double width, const QString &title, bool activ
         for (double x = 0; x < width; x += pattern.size().width)
             gc.drawImage(pattern, Rect(x, 0, pattern.size().width, 25));
     }
-    const Color titleColor = active ? Color::white() : rgb255(145, 145, 145);
-    const AttributedString label(title, {{TextAttributes::foregroundColor, QVariant::fromValue(titleColor)}});
-    const Size s = label.size();
-    label.drawAtPoint(gc, Point{(width - s.width) / 2, (25 - s.height) / 2});
+    tabimages::drawTitle(gc, Size{width, 25}, active ? Color::white() : rgb255(145, 145, 145), title);
 }
 
 void drawDragBackground(GraphicsContext &gc)

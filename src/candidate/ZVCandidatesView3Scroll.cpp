@@ -137,8 +137,8 @@ void ZVCandidatesView3::slideCandidateMask(bool expand, bool systemSkin)
     // Raised by h - nsh, the mask leaves only the top band of one row's height visible.
     const Size size = m_candisView->frame().size;
     const double oneRow = m_candisView->nonScrollHeight();
-    const Point centred(size.width * 0.5, size.height * 0.5);
-    const Point raised(size.width * 0.5, size.height * 0.5 + size.height - oneRow);
+    const Point centred{size.width * 0.5, size.height * 0.5};
+    const Point raised{size.width * 0.5, size.height * 0.5 + size.height - oneRow};
     const LayerPtr mask = Layer::create();
     mask->setBackgroundColor(Color::deviceRGB(0, 0, 1));
     mask->setBounds(Rect(0, 0, size.width, size.height));

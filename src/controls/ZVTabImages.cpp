@@ -9,16 +9,12 @@
 
 namespace tabimages {
 
-namespace {
-
 void drawTitle(GraphicsContext &gc, Size size, const Color &color, const QString &title)
 {
     const AttributedString text(title, {{TextAttributes::foregroundColor, QVariant::fromValue(color)}});
     const Size textSize = text.size();
     text.drawAtPoint(gc, Point{(size.width - textSize.width) * 0.5, (size.height - textSize.height) * 0.5});
 }
-
-} // namespace
 
 Image activeImage(Size size, const QString &title)
 {

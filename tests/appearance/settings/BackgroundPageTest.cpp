@@ -262,15 +262,11 @@ TEST_F(BackgroundPage, PictureNamesAndTheBuiltInDefault)
 
 TEST_F(BackgroundPage, AMissingPictureLeavesTheStretchCentreAlone)
 {
-    QVariantMap description = appearancetest::SkinFixture::defaultDescription();
-    QVariantMap info = description.value(QStringLiteral("SkinInfo")).toMap();
-    QVariantMap trunk = info.value(QStringLiteral("TrunkImageInfo")).toMap();
-    QVariantMap image = trunk.value(QStringLiteral("ImgNode")).toMap();
-    image.insert(QStringLiteral("ImgName"), QStringLiteral("gone.png"));
-    trunk.insert(QStringLiteral("ImgNode"), image);
-    info.insert(QStringLiteral("TrunkImageInfo"), trunk);
-    description.insert(QStringLiteral("SkinInfo"), info);
-    skin.open(description);
+    skin.open(appearancetest::SkinFixture::defaultDescriptionWith(QStringLiteral("TrunkImageInfo"), [](QVariantMap &trunk) {
+        QVariantMap image = trunk.value(QStringLiteral("ImgNode")).toMap();
+        image.insert(QStringLiteral("ImgName"), QStringLiteral("gone.png"));
+        trunk.insert(QStringLiteral("ImgNode"), image);
+    }));
     appearancetest::AssignmentCounter writes(picture().data(), {"stretchCenter"});
     const qsizetype depth = undoDepth();
     page();
@@ -294,13 +290,8 @@ TEST_F(BackgroundPage, FollowsANewSkinAndTheImportTabSwitch)
     NotificationCenter::defaultCenter().post(appearancenotification::kSkinReceiveImage);
     EXPECT_EQ(page().shownTab(), 0);
 
-    QVariantMap description = appearancetest::SkinFixture::defaultDescription();
-    QVariantMap info = description.value(QStringLiteral("SkinInfo")).toMap();
-    QVariantMap trunk = info.value(QStringLiteral("TrunkImageInfo")).toMap();
-    trunk.insert(QStringLiteral("CurOffset"), QStringLiteral("-8,11"));
-    info.insert(QStringLiteral("TrunkImageInfo"), trunk);
-    description.insert(QStringLiteral("SkinInfo"), info);
-    skin.open(description);
+    skin.open(appearancetest::SkinFixture::defaultDescriptionWith(
+        QStringLiteral("TrunkImageInfo"), [](QVariantMap &trunk) { trunk.insert(QStringLiteral("CurOffset"), QStringLiteral("-8,11")); }));
     EXPECT_EQ(page().bgNode(), layer());
     EXPECT_EQ(ui().offsetX->intValue(), -8);
     EXPECT_EQ(ui().offsetY->intValue(), 11);

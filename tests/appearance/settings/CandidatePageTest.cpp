@@ -187,13 +187,8 @@ TEST_F(CandidatePage, ModelChangesAndANewSkinReachTheControls)
     EXPECT_EQ(control<ZVColorPickerView>("nonFocusFontColorPickView")->color(), Color::calibratedRGB(0, 0, 1));
     EXPECT_EQ(page().font().pointSize(), 30);
 
-    QVariantMap description = appearancetest::SkinFixture::defaultDescription();
-    QVariantMap info = description.value(QStringLiteral("SkinInfo")).toMap();
-    QVariantMap candidates = info.value(QStringLiteral("FontSetting")).toMap();
-    candidates.insert(QStringLiteral("Padding"), QStringLiteral("1,2,3,4"));
-    info.insert(QStringLiteral("FontSetting"), candidates);
-    description.insert(QStringLiteral("SkinInfo"), info);
-    skin.open(description);
+    skin.open(appearancetest::SkinFixture::defaultDescriptionWith(
+        QStringLiteral("FontSetting"), [](QVariantMap &candidates) { candidates.insert(QStringLiteral("Padding"), QStringLiteral("1,2,3,4")); }));
     EXPECT_EQ(page().candLayerNode(), layer());
     EXPECT_EQ(control<ZVDataControl>("topPadding")->intValue(), 1);
     EXPECT_EQ(control<ZVDataControl>("leftPadding")->intValue(), 4);

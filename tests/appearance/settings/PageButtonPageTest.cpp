@@ -34,13 +34,7 @@ const char *const kCaptions[] = {"pageNormalLable", "pageHoverLable", "pageActiv
 // The description of the default test skin with the page-up layer changed.
 QVariantMap withPageUp(const std::function<void(QVariantMap &)> &change)
 {
-    QVariantMap description = appearancetest::SkinFixture::defaultDescription();
-    QVariantMap info = description.value(QStringLiteral("SkinInfo")).toMap();
-    QVariantMap layer = info.value(QStringLiteral("PageUpInfo")).toMap();
-    change(layer);
-    info.insert(QStringLiteral("PageUpInfo"), layer);
-    description.insert(QStringLiteral("SkinInfo"), info);
-    return description;
+    return appearancetest::SkinFixture::defaultDescriptionWith(QStringLiteral("PageUpInfo"), change);
 }
 
 class PageButtonPage : public ::testing::Test

@@ -156,6 +156,17 @@ QString SkinFixture::outsidePicture(const QString &name, int width, int height, 
     return path;
 }
 
+QVariantMap SkinFixture::defaultDescriptionWith(const QString &section, const std::function<void(QVariantMap &)> &change)
+{
+    QVariantMap description = defaultDescription();
+    QVariantMap info = description.value(QStringLiteral("SkinInfo")).toMap();
+    QVariantMap entry = info.value(section).toMap();
+    change(entry);
+    info.insert(section, entry);
+    description.insert(QStringLiteral("SkinInfo"), info);
+    return description;
+}
+
 QString SkinFixture::skinFolder() const
 {
     return m_dir.filePath(QStringLiteral("work/Skin"));

@@ -18,6 +18,7 @@ class QWidget;
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -70,6 +71,9 @@ public:
     // aligned 13 and 33; two decorative pictures ("deco.png" aligned 22 with paddings 20, and
     // "deco2.png" aligned 11). Levels 0 to 5 in that order.
     static QVariantMap defaultDescription();
+    // The default description with one section of "SkinInfo" ("TrunkImageInfo", "FontSetting",
+    // "PageUpInfo", ...) changed.
+    static QVariantMap defaultDescriptionWith(const QString &section, const std::function<void(QVariantMap &)> &change);
 
     // Writes the description and opens the skin; the pictures of the default skin are made
     // once. Fails the test when the skin does not open.

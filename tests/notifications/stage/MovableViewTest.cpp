@@ -78,6 +78,7 @@ TEST_F(Stage, ShowingAViewClampsItIntoTheBoundsWithoutReportingIt)
 {
     auto *wide = new View(Rect(-20, 290, 500, 40));
     stage->setShowView(wide);
+    delete notification; // replaced, so back with the test
     EXPECT_EQ(wide->frame(), Rect(0, 260, 500, 40)) << "wider than the stage: x 0; top edge kept inside";
     auto *tall = new View(Rect(50, 10, 30, 400));
     stage->setShowView(tall);
