@@ -231,8 +231,9 @@ TEST_F(FacadePage, ARowChosenInTheListShowsItsPageAndTellsTheCanvas)
         EXPECT_EQ(selections.infos.first().value(appearancenotification::kIndex).toInt(), window()->subviews().indexOf(element));
         EXPECT_EQ(page().editorViewController()->canvas()->selectedView(), element) << c.row;
         EXPECT_EQ(characters.senders.size(), c.decorative ? 1 : 0) << c.row;
-        if (c.decorative)
+        if (c.decorative) {
             EXPECT_EQ(page().charViewController()->imageNode(), skin.candViewNode()->charNodesArr().at(c.row - 4));
+        }
     }
 }
 
