@@ -34,6 +34,7 @@
 #include <QEnterEvent>
 #include <QMimeData>
 #include <QPushButton>
+#include <QPropertyAnimation>
 #include <QTest>
 #include <QUrl>
 
@@ -424,8 +425,17 @@ public:
         QMouseEvent moved(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(w, &moved);
     }
-    // The slides run on Qt's own animation timer.
-    static void slide() { QTest::qWait(ZVSidebarViewController::kSlideMs + 80); }
+    // The slides run on Qt's own animation timer: wait until the last one has stopped, however
+    // slowly the machine runs.
+    void slide()
+    {
+        const auto stopped = [&] {
+            const auto *animation = page().sidebarViewController()->findChild<QPropertyAnimation *>();
+            return !animation || animation->state() == QAbstractAnimation::Stopped;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(stopped, 10000));
+        QApplication::processEvents();
+    }
 };
 
 TEST_F(Sidebar, ToolsZoomAndBack)
