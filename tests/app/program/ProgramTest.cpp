@@ -153,19 +153,26 @@ TEST_F(Program, StartsWithAPackageTakesASecondStartsPackageAndQuitsClean)
 
     const QString window = windowTitled(QStringLiteral("first.zvsk"));
     ASSERT_FALSE(window.isEmpty()) << "the edit window did not appear";
-    QThread::msleep(500); // let it paint
+    // The window may be mapped before it has painted: look again until it shows its pages.
     const QString shot = path(QStringLiteral("window.png"));
-    int status = -1;
-    run(QStringLiteral("import"), {QStringLiteral("-window"), window, shot}, &status);
-    ASSERT_EQ(status, 0);
-    const QImage picture(shot);
-    ASSERT_FALSE(picture.isNull());
-    EXPECT_GE(picture.width(), 1000);
+    QImage picture;
     QSet<QRgb> colours;
-    for (int y = 0; y < picture.height(); y += 3) {
-        for (int x = 0; x < picture.width(); x += 3)
-            colours.insert(picture.pixel(x, y));
-    }
+    QElapsedTimer painting;
+    painting.start();
+    do {
+        QThread::msleep(250);
+        int status = -1;
+        run(QStringLiteral("import"), {QStringLiteral("-window"), window, shot}, &status);
+        ASSERT_EQ(status, 0);
+        picture = QImage(shot);
+        ASSERT_FALSE(picture.isNull());
+        colours.clear();
+        for (int y = 0; y < picture.height(); y += 3) {
+            for (int x = 0; x < picture.width(); x += 3)
+                colours.insert(picture.pixel(x, y));
+        }
+    } while (colours.size() <= 20 && painting.elapsed() < 20000);
+    EXPECT_GE(picture.width(), 1000);
     EXPECT_GT(colours.size(), 20) << "the window looks blank";
 
     // A second start hands its package to the first and ends.
