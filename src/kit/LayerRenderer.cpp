@@ -2,6 +2,8 @@
 
 #include "GraphicsContext.h"
 #include "Layer.h"
+#include "LayerShadow.h"
+#include "ScratchImage.h"
 #include "View.h"
 #include "Window.h"
 
@@ -10,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <climits>
 #include <cstdint>
 #include <typeinfo>
 #include <vector>
@@ -80,17 +81,10 @@ bool hasShadow(const LayerState &s)
     return s.shadowOpacity > 0 && s.shadowColor.alphaComponent() > 0;
 }
 
-struct ShadowGeometry
-{
-    double sigma = 0; // device pixels
-    QPointF offset;   // device pixels, y down
-    int margin = 0;
-};
-
-ShadowGeometry shadowGeometry(const LayerState &s, const QTransform &toDevice)
+layershadow::Geometry shadowGeometry(const LayerState &s, const QTransform &toDevice)
 {
     const double k = deviceScale(toDevice);
-    ShadowGeometry g;
+    layershadow::Geometry g;
     g.sigma = std::max(0.0, s.shadowRadius) * k / 2;
     g.offset = QPointF(s.shadowOffset.width * k, -s.shadowOffset.height * k);
     g.margin = int(std::ceil(3 * g.sigma)) + 1;
@@ -143,7 +137,7 @@ QRectF deviceBounds(const Layer &layer, const LayerState &s, const Placement &pl
         const Placement cp = placeChild(*sub, cs, place, &s);
         QRectF child = deviceBounds(*sub, cs, cp);
         if (hasShadow(cs)) {
-            const ShadowGeometry g = shadowGeometry(cs, cp.toDevice);
+            const layershadow::Geometry g = shadowGeometry(cs, cp.toDevice);
             child |= child.translated(g.offset).adjusted(-g.margin, -g.margin, g.margin, g.margin);
         }
         children |= child;
@@ -258,256 +252,6 @@ void drawContent(QPainter &p, const Layer &layer, const LayerState &s, const Pla
     p.restore();
 }
 
-// A Gaussian of `sigma` by three box blurs, over an 8-bit alpha buffer. Sums are divided by
-// multiplying with a 16-bit reciprocal instead of a division per pixel.
-void blurAlpha(std::vector<uint8_t> &a, int w, int h, double sigma)
-{
-    if (sigma < 0.25 || w <= 0 || h <= 0)
-        return;
-    const int n = 3;
-    const double wIdeal = std::sqrt(12 * sigma * sigma / n + 1);
-    int wl = int(std::floor(wIdeal));
-    if (wl % 2 == 0)
-        --wl;
-    const int wu = wl + 2;
-    const double mIdeal = (12 * sigma * sigma - n * wl * wl - 4 * n * wl - 3 * n) / (-4.0 * wl - 4);
-    const int m = int(std::lround(mIdeal));
-    std::vector<uint8_t> tmp(a.size());
-    std::vector<uint32_t> col(std::size_t(w), 0);
-
-    for (int pass = 0; pass < n; ++pass) {
-        const int r = ((pass < m ? wl : wu) - 1) / 2;
-        if (r <= 0)
-            continue;
-        const uint32_t recip = uint32_t(std::lround(65536.0 / (2 * r + 1)));
-        auto scaled = [recip](uint32_t sum) { return uint8_t(std::min<uint32_t>(255, (sum * recip + 32768) >> 16)); };
-        // Horizontal: a running sum along each row; beyond the edges counts as transparent.
-        for (int y = 0; y < h; ++y) {
-            const uint8_t *src = &a[std::size_t(y) * w];
-            uint8_t *dst = &tmp[std::size_t(y) * w];
-            uint32_t sum = 0;
-            const int lead = std::min(r, w);
-            for (int x = 0; x < lead; ++x)
-                sum += src[x];
-            int x = 0;
-            for (; x < std::min(r, w - r); ++x) { // the window's left part is outside
-                sum += src[x + r];
-                dst[x] = scaled(sum);
-            }
-            for (; x < w - r; ++x) { // wholly inside
-                sum += src[x + r];
-                dst[x] = scaled(sum);
-                sum -= src[x - r];
-            }
-            for (; x < w; ++x) { // the right part is outside (the left may be too)
-                if (x + r < w)
-                    sum += src[x + r];
-                dst[x] = scaled(sum);
-                if (x >= r)
-                    sum -= src[x - r];
-            }
-        }
-        // Vertical: running sums of whole rows.
-        std::fill(col.begin(), col.end(), 0u);
-        uint32_t *c = col.data();
-        for (int y = 0; y < std::min(r, h); ++y) {
-            const uint8_t *src = &tmp[std::size_t(y) * w];
-            for (int x = 0; x < w; ++x)
-                c[x] += src[x];
-        }
-        for (int y = 0; y < h; ++y) {
-            if (y + r < h) {
-                const uint8_t *add = &tmp[std::size_t(y + r) * w];
-                for (int x = 0; x < w; ++x)
-                    c[x] += add[x];
-            }
-            uint8_t *dst = &a[std::size_t(y) * w];
-            for (int x = 0; x < w; ++x)
-                dst[x] = uint8_t(std::min<uint32_t>(255, (c[x] * recip + 32768) >> 16));
-            if (y >= r) {
-                const uint8_t *sub = &tmp[std::size_t(y - r) * w];
-                for (int x = 0; x < w; ++x)
-                    c[x] -= sub[x];
-            }
-        }
-    }
-}
-
-// Puts the shadow of `image`'s own alpha under it, in place: the alpha is blurred (a wide blur
-// on 2 x 2 or 4 x 4 blocks, then scaled up bilinearly, which cannot be told apart and keeps a
-// whole window's shadow cheap enough for every frame), moved by the offset and tinted. `image`
-// must already reach `g.margin` beyond its content plus the offset.
-// The last blur of each shadowed layer: a layer whose alpha did not change since the last frame
-// (a running animation inside an opaque window, say) skips the blur.
-struct BlurMemo
-{
-    std::weak_ptr<const Layer> layer;
-    int w = 0, h = 0;
-    double sigma = 0;
-    std::vector<uint8_t> input, output;
-};
-
-std::vector<BlurMemo> &blurMemos()
-{
-    static std::vector<BlurMemo> memos;
-    return memos;
-}
-
-void blurRemembered(const Layer &layer, std::vector<uint8_t> &alpha, int w, int h, double sigma)
-{
-    std::vector<BlurMemo> &memos = blurMemos();
-    std::erase_if(memos, [](const BlurMemo &m) { return m.layer.expired(); });
-    const std::shared_ptr<const Layer> self = layer.weak_from_this().lock();
-    auto it = std::find_if(memos.begin(), memos.end(), [&](const BlurMemo &m) { return m.layer.lock() == self; });
-    if (it != memos.end() && it->w == w && it->h == h && it->sigma == sigma && it->input == alpha) {
-        alpha = it->output;
-        return;
-    }
-    std::vector<uint8_t> input = alpha;
-    blurAlpha(alpha, w, h, sigma);
-    if (!self)
-        return;
-    if (it == memos.end())
-        it = memos.insert(memos.end(), BlurMemo{self, 0, 0, 0, {}, {}});
-    it->w = w;
-    it->h = h;
-    it->sigma = sigma;
-    it->input = std::move(input);
-    it->output = alpha;
-}
-
-void castShadowUnder(QImage &image, const Layer &layer, const LayerState &s, const ShadowGeometry &g)
-{
-    int f = 1;
-    while (f < 4 && g.sigma / (2 * f) >= 1.0)
-        f *= 2;
-    const int W = image.width(), H = image.height();
-    const int w = (W + f - 1) / f, h = (H + f - 1) / f;
-    std::vector<uint8_t> alpha(std::size_t(w) * h, 0);
-    // Blocks whose content is fully opaque: the shadow under them cannot show.
-    std::vector<uint8_t> opaque(std::size_t(w) * h, 0);
-    if (f == 1) {
-        for (int y = 0; y < H; ++y) {
-            const uint32_t *src = reinterpret_cast<const uint32_t *>(image.constScanLine(y));
-            uint8_t *dst = &alpha[std::size_t(y) * w];
-            for (int x = 0; x < W; ++x)
-                dst[x] = uint8_t(src[x] >> 24);
-        }
-    } else {
-        // Sums of f x f blocks, a row of blocks at a time.
-        std::vector<uint32_t> sums(std::size_t(w), 0);
-        const int whole = W / f;
-        for (int gy = 0; gy < h; ++gy) {
-            std::fill(sums.begin(), sums.end(), 0u);
-            for (int y = gy * f; y < std::min(H, gy * f + f); ++y) {
-                const uint32_t *src = reinterpret_cast<const uint32_t *>(image.constScanLine(y));
-                uint32_t *sum = sums.data();
-                if (f == 4) {
-                    for (int gx = 0; gx < whole; ++gx, src += 4)
-                        sum[gx] += (src[0] >> 24) + (src[1] >> 24) + (src[2] >> 24) + (src[3] >> 24);
-                } else {
-                    for (int gx = 0; gx < whole; ++gx, src += 2)
-                        sum[gx] += (src[0] >> 24) + (src[1] >> 24);
-                }
-                for (int x = whole * f; x < W; ++x, ++src)
-                    sum[whole] += *src >> 24;
-            }
-            const uint32_t area = uint32_t(f * f);
-            uint8_t *dst = &alpha[std::size_t(gy) * w];
-            uint8_t *full = &opaque[std::size_t(gy) * w];
-            for (int gx = 0; gx < w; ++gx) {
-                dst[gx] = uint8_t((sums[gx] + area / 2) / area);
-                full[gx] = sums[gx] == 255 * area;
-            }
-        }
-    }
-    blurRemembered(layer, alpha, w, h, g.sigma / f);
-
-    // The premultiplied shadow colour at every coverage.
-    const Color c = s.shadowColor;
-    const double ca = std::clamp(c.alphaComponent() * s.shadowOpacity, 0.0, 1.0);
-    uint32_t tint[256];
-    for (int k = 0; k < 256; ++k) {
-        const double cover = ca * k / 255.0;
-        auto channel = [cover](double v) { return uint32_t(std::lround(std::clamp(v, 0.0, 1.0) * cover * 255)); };
-        tint[k] = channel(1.0) << 24 | channel(c.redComponent()) << 16
-                | channel(c.greenComponent()) << 8 | channel(c.blueComponent());
-    }
-
-    // Sample positions in the blurred grid, 8 fractional bits: device pixel x shows the shadow
-    // of x - offset, whose centre lies at (x - offset + 0.5) / f - 0.5 in the grid.
-    auto grid = [f](double device, double offset) { return ((device - offset + 0.5) / f - 0.5) * 256.0; };
-    std::vector<int> x0(static_cast<std::size_t>(W)), fx(static_cast<std::size_t>(W));
-    for (int x = 0; x < W; ++x) {
-        const int v = int(std::floor(grid(x, g.offset.x())));
-        x0[x] = v >> 8;
-        fx[x] = v & 255;
-    }
-    // Grid columns out of range read the transparent border.
-    for (int x = 0; x < W; ++x) {
-        if (x0[x] < -1 || x0[x] >= w) {
-            x0[x] = -1;
-            fx[x] = 0;
-        }
-    }
-    // Each grid row spread to the device width (bilinear along x), once per grid row; a
-    // transparent border makes x0 + 1 need no range test.
-    std::vector<uint8_t> padded(std::size_t(w) + 2, 0);
-    std::vector<uint32_t> upper(static_cast<std::size_t>(W)), lower(static_cast<std::size_t>(W));
-    auto spread = [&](int gy, std::vector<uint32_t> &out) {
-        if (gy < 0 || gy >= h) {
-            std::fill(out.begin(), out.end(), 0u);
-            return;
-        }
-        std::copy_n(&alpha[std::size_t(gy) * w], w, padded.begin() + 1);
-        const uint8_t *row = padded.data() + 1;
-        for (int x = 0; x < W; ++x)
-            out[x] = row[x0[x]] * uint32_t(256 - fx[x]) + row[x0[x] + 1] * uint32_t(fx[x]);
-    };
-    int upperRow = INT32_MIN;
-    for (int y = 0; y < H; ++y) {
-        const int v = int(std::floor(grid(y, g.offset.y())));
-        const int gy = v >> 8;
-        if (gy < -1 || gy >= h)
-            continue; // no shadow reaches this row
-        if (gy != upperRow) {
-            if (gy == upperRow + 1)
-                upper.swap(lower);
-            else
-                spread(gy, upper);
-            spread(gy + 1, lower);
-            upperRow = gy;
-        }
-        const uint32_t fy = uint32_t(v & 255);
-        uint32_t *px = reinterpret_cast<uint32_t *>(image.scanLine(y));
-        const uint8_t *full = &opaque[std::size_t(y / f) * w];
-        for (int bx = 0, xs = 0; bx < w; ++bx, xs += f) {
-            if (full[bx])
-                continue;
-            for (int x = xs; x < std::min(W, xs + f); ++x) {
-                const uint32_t p = px[x];
-                const uint32_t rest = 255 - (p >> 24);
-                if (rest == 0)
-                    continue; // opaque content hides the shadow
-                const uint32_t cover = (upper[x] * (256 - fy) + lower[x] * fy + (1u << 15)) >> 16;
-                if (cover == 0)
-                    continue;
-                const uint32_t under = tint[std::min<uint32_t>(cover, 255)];
-                if (p == 0) { // nothing drawn here: the shadow alone
-                    px[x] = under;
-                    continue;
-                }
-                // Destination over: p + under * (1 - alpha of p), per channel.
-                uint32_t rb = (under & 0x00ff00ffu) * rest;
-                uint32_t ag = ((under >> 8) & 0x00ff00ffu) * rest;
-                rb = ((rb + ((rb >> 8) & 0x00ff00ffu) + 0x00800080u) >> 8) & 0x00ff00ffu;
-                ag = (ag + ((ag >> 8) & 0x00ff00ffu) + 0x00800080u) & 0xff00ff00u;
-                px[x] = p + (rb | ag);
-            }
-        }
-    }
-}
-
 QImage transparentImage(const QSize &size)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -515,55 +259,84 @@ QImage transparentImage(const QSize &size)
     return image;
 }
 
+// Where a layer with a shadow, a mask or group opacity is composited: the device pixels its
+// subtree covers and those its shadow adds, as far as they can reach a target of `size`
+// (content just off the target still casts a shadow onto it). An empty area: nothing of it
+// reaches the target.
+struct Composition
+{
+    QRect area;
+    layershadow::Geometry shadow;
+};
+
+Composition composition(const Layer &layer, const LayerState &s, const Placement &place, const QSize &size)
+{
+    Composition c;
+    const bool shadow = hasShadow(s);
+    if (shadow)
+        c.shadow = shadowGeometry(s, place.toDevice);
+    const layershadow::Geometry &g = c.shadow;
+    const int reach = shadow ? g.margin + int(std::ceil(std::max(std::abs(g.offset.x()), std::abs(g.offset.y())))) : 0;
+    const QRect reachable = QRect(QPoint(0, 0), size).adjusted(-reach, -reach, reach, reach);
+    const QRect content = deviceBounds(layer, s, place).toAlignedRect().intersected(reachable);
+    if (content.isEmpty() || !shadow) {
+        c.area = content;
+        return c;
+    }
+    const QRect cast = QRectF(content).translated(g.offset).toAlignedRect().adjusted(-g.margin, -g.margin, g.margin, g.margin);
+    c.area = content.united(cast).intersected(reachable);
+    return c;
+}
+
+// Composites the layer's subtree, its shadow and its mask over c.area into `image`, whose
+// first pixel is the device pixel `origin`, with `q`, a painter on `image` that this ends.
+// Outside the area the image stays as it was.
+void compose(QPainter &q, QImage &image, QPoint origin, const Composition &c, const Layer &layer, const LayerState &s,
+             const Placement &place)
+{
+    Placement shifted = place;
+    shifted.toDevice = place.toDevice * QTransform::fromTranslate(-origin.x(), -origin.y());
+    const QRect region = c.area.translated(-origin);
+    if (region != image.rect())
+        q.setClipRect(region);
+    drawContent(q, layer, s, shifted);
+    const QPainter::RenderHints hints = q.renderHints();
+    q.end();
+    if (hasShadow(s))
+        layershadow::castUnder(image, region, layer, s, c.shadow);
+    if (const LayerPtr mask = layer.mask()) {
+        ScratchImage maskImage(region.size());
+        {
+            QPainter m(&maskImage.image());
+            m.setRenderHints(hints);
+            Placement inArea = place;
+            inArea.toDevice = place.toDevice * QTransform::fromTranslate(-c.area.left(), -c.area.top());
+            drawLayer(m, *mask, inArea, nullptr);
+        }
+        QPainter m(&image);
+        m.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        m.drawImage(region.topLeft(), maskImage.image());
+    }
+}
+
 // The layer with its shadow, clip and mask, composited offscreen and then drawn on `p`.
 void drawBody(QPainter &p, const Layer &layer, const LayerState &s, const Placement &place, bool applyOpacity)
 {
-    const bool shadow = hasShadow(s);
-    const LayerPtr mask = layer.mask();
     const double opacity = applyOpacity ? s.opacity : 1.0;
-    if (!shadow && !mask && opacity >= 1) {
+    if (!hasShadow(s) && !layer.mask() && opacity >= 1) {
         drawContent(p, layer, s, place);
         return;
     }
 
-    const QRect target(QPoint(0, 0), p.device() ? QSize(p.device()->width(), p.device()->height()) : QSize());
-    const ShadowGeometry g = shadow ? shadowGeometry(s, place.toDevice) : ShadowGeometry();
-    // Content just off the target still casts a shadow onto it.
-    const int reach = shadow ? g.margin + int(std::ceil(std::max(std::abs(g.offset.x()), std::abs(g.offset.y())))) : 0;
-    const QRect contentArea = deviceBounds(layer, s, place).toAlignedRect()
-                                  .intersected(target.adjusted(-reach, -reach, reach, reach));
-    if (contentArea.isEmpty())
+    const QSize target = p.device() ? QSize(p.device()->width(), p.device()->height()) : QSize();
+    const Composition c = composition(layer, s, place, target);
+    if (c.area.isEmpty())
         return;
-    QRect area = contentArea;
-    if (shadow) {
-        const QRect cast = QRectF(contentArea).translated(g.offset).toAlignedRect()
-                               .adjusted(-g.margin, -g.margin, g.margin, g.margin);
-        area = contentArea.united(cast).intersected(target.adjusted(-reach, -reach, reach, reach));
-    }
-
-    QImage composed = transparentImage(area.size());
+    ScratchImage composed(c.area.size());
     {
-        QPainter q(&composed);
+        QPainter q(&composed.image());
         q.setRenderHints(p.renderHints());
-        Placement shifted = place;
-        shifted.toDevice = place.toDevice * QTransform::fromTranslate(-area.left(), -area.top());
-        drawContent(q, layer, s, shifted);
-    }
-    if (shadow)
-        castShadowUnder(composed, layer, s, g);
-
-    if (mask) {
-        QImage maskImage = transparentImage(composed.size());
-        {
-            QPainter q(&maskImage);
-            q.setRenderHints(p.renderHints());
-            Placement shifted = place;
-            shifted.toDevice = place.toDevice * QTransform::fromTranslate(-area.left(), -area.top());
-            drawLayer(q, *mask, shifted, nullptr);
-        }
-        QPainter q(&composed);
-        q.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        q.drawImage(0, 0, maskImage);
+        compose(q, composed.image(), c.area.topLeft(), c, layer, s, place);
     }
 
     p.save();
@@ -573,7 +346,7 @@ void drawBody(QPainter &p, const Layer &layer, const LayerState &s, const Placem
     }
     p.resetTransform();
     p.setOpacity(p.opacity() * opacity);
-    p.drawImage(area.topLeft(), composed);
+    p.drawImage(c.area.topLeft(), composed.image());
     p.restore();
 }
 
@@ -674,15 +447,30 @@ Image LayerRenderer::capture(const View &view, const Rect &rect, double scale)
     const int h = int(std::ceil(rect.size.height * scale - 1e-9));
     if (w <= 0 || h <= 0)
         return Image();
-    QImage target = transparentImage(QSize(w, h));
-    {
+    const bool flipped = view.isFlipped();
+    const QTransform toDevice = flipped
+        ? QTransform(scale, 0, 0, scale, -rect.origin.x * scale, -rect.origin.y * scale)
+        : QTransform(scale, 0, 0, -scale, -rect.origin.x * scale, maxY(rect) * scale);
+    const Layer &layer = *view.layer();
+    const LayerState s = layer.presentation();
+    const Placement place{toDevice, flipped, scale, false};
+    const QRect picture(0, 0, w, h);
+    QImage target;
+    if ((hasShadow(s) || layer.mask()) && !s.masksToBounds) {
+        // The picture is cut from the composition itself, rather than the composition drawn
+        // into a picture of its own.
+        const Composition c = composition(layer, s, place, picture.size());
+        const QRect frame = c.area.united(picture);
+        ScratchImage composed(frame.size());
+        if (!c.area.isEmpty()) {
+            QPainter q(&composed.image());
+            compose(q, composed.image(), frame.topLeft(), c, layer, s, place);
+        }
+        target = composed.image().copy(picture.translated(-frame.topLeft()));
+    } else {
+        target = transparentImage(picture.size());
         QPainter p(&target);
-        const bool flipped = view.isFlipped();
-        const QTransform toDevice = flipped
-            ? QTransform(scale, 0, 0, scale, -rect.origin.x * scale, -rect.origin.y * scale)
-            : QTransform(scale, 0, 0, -scale, -rect.origin.x * scale, maxY(rect) * scale);
-        const LayerState s = view.layer()->presentation();
-        drawBody(p, *view.layer(), s, Placement{toDevice, flipped, scale, false}, false);
+        drawBody(p, layer, s, place, false);
     }
     Image image = Image::fromQImage(target);
     image.setSize(rect.size);

@@ -1,5 +1,6 @@
 #include "ViewTestSupport.h"
 
+#include "ImageCompare.h"
 #include "LayerRenderer.h"
 #include "Window.h"
 
@@ -183,6 +184,100 @@ TEST(Capture, ShadowIsCastOutsideTheBoundsByTheComposedSubtree)
     // The shadow of the captured view itself is part of its picture.
     const Image own = shadowed->capture(Rect(-10, -20, 60, 70), 1);
     EXPECT_GT(pixel(own, 30, 55).alpha(), 200);
+}
+
+namespace {
+
+// A view with a shadow whose content reaches 10 points beyond its bounds (the red part), at
+// (50, 40) in a 200 x 150 window, optionally masked.
+struct ShadowedScene
+{
+    Window window{Rect(0, 0, 200, 150)};
+    View *shadowed = new View(Rect(50, 40, 90, 60));
+
+    explicit ShadowedScene(bool masked, const Color &color = Color::deviceRGB(0.9, 0.9, 0.95, 0.85))
+    {
+        window.setContentView(new View(Rect(0, 0, 200, 150)));
+        Layer *layer = shadowed->layer();
+        layer->setMasksToBounds(false);
+        layer->setShadowColor(Color::deviceRGB(0.1, 0, 0.3));
+        layer->setShadowOpacity(0.8);
+        layer->setShadowRadius(6);
+        layer->setShadowOffset(Size{3, -4});
+        shadowed->addSubview(new ColorView(Rect(0, 0, 90, 60), color));
+        shadowed->addSubview(new ColorView(Rect(70, 45, 30, 25), kRed));
+        if (masked) {
+            const LayerPtr mask = coloredLayer(Rect(-10, 15, 80, 70), Color::deviceRGB(0, 0, 0, 0.6));
+            mask->setCornerRadius(12);
+            layer->setMask(mask);
+        }
+        window.contentView()->addSubview(shadowed);
+    }
+
+    // The window as its host draws it, at 2 pixels per point.
+    QImage drawn() const
+    {
+        QImage target(400, 300, QImage::Format_ARGB32_Premultiplied);
+        target.fill(Qt::transparent);
+        LayerRenderer::renderWindow(target, window, 2, Point());
+        return target;
+    }
+};
+
+struct CutCase
+{
+    const char *name;
+    Rect rect; // in the shadowed view's bounds
+    bool masked;
+};
+
+inline void PrintTo(const CutCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class CaptureOfAShadowedView : public testing::TestWithParam<CutCase>
+{
+};
+
+} // namespace
+
+// The captured view's own shadow and mask are composited as a window composites them, and the
+// picture shows exactly its rect of that, whether the rect leaves out content that casts a
+// shadow into it or reaches beyond everything drawn. (The rects keep all content within the
+// shadow's reach, 13.5 points here: content further out casts nothing into the picture, so
+// the picture's blur is made of the same blocks as the window's.)
+TEST_P(CaptureOfAShadowedView, IsThePartOfTheWindowItCovers)
+{
+    const ShadowedScene scene(GetParam().masked);
+    const Rect r = GetParam().rect;
+    const QImage shot = scene.shadowed->capture(r, 2).qimage();
+    const QRect inWindow(int((50 + r.origin.x) * 2), int((150 - 40 - maxY(r)) * 2), int(r.size.width * 2),
+                         int(r.size.height * 2));
+    const QString difference = imagecompare::firstDifference(shot, scene.drawn().copy(inWindow));
+    EXPECT_TRUE(difference.isEmpty()) << difference.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rects, CaptureOfAShadowedView,
+                         testing::Values(CutCase{"bounds", Rect(0, 0, 90, 60), false},
+                                         CutCase{"beyond the shadow", Rect(-30, -30, 160, 130), false},
+                                         CutCase{"inset", Rect(5, 5, 85, 58), false},
+                                         CutCase{"masked bounds", Rect(0, 0, 90, 60), true},
+                                         CutCase{"masked beyond", Rect(-30, -30, 160, 130), true}));
+
+// Compositing reuses its offscreen pixels from one picture to the next: a small picture taken
+// after a large one of other colours is the one taken before it.
+TEST(Capture, AComposedPictureShowsNothingOfTheOneBefore)
+{
+    const ShadowedScene small(false);
+    const Rect part(10, 10, 40, 30);
+    const QImage first = small.shadowed->capture(part, 2).qimage();
+    const ShadowedScene large(true, Color::deviceRGB(0.2, 0.7, 0.1));
+    large.shadowed->capture(Rect(-40, -40, 200, 160), 3);
+    large.drawn();
+    const QImage again = small.shadowed->capture(part, 2).qimage();
+    const QString difference = imagecompare::firstDifference(again, first);
+    EXPECT_TRUE(difference.isEmpty()) << difference.toStdString();
 }
 
 TEST(Capture, MaskLayerCutsTheWholeSubtree)

@@ -4,6 +4,8 @@
 #include "../../support/SkinFixtures.h"
 
 #include "ApplicationResources.h"
+#include "ImageCompare.h"
+#include "Layer.h"
 #include "PropertyList.h"
 #include "SkinPreview.h"
 #include "TestPaths.h"
@@ -15,7 +17,9 @@
 #include "ZVSkinPathHelper.h"
 #include "ZVSkinSourceLoader.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -31,6 +35,18 @@ QColor colourAt(const Image &picture, double x, double yFromTop)
 bool near(const QColor &a, const QColor &b)
 {
     return skinfixture::sameColour(a, b);
+}
+
+// The pixels of a picture that show the fixture's black, half transparent shadow alone.
+int shadowPixels(const QImage &picture)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            count += c.alpha() > 0 && c.alpha() <= 128 && c.red() + c.green() + c.blue() <= 30;
+        }
+    return count;
 }
 
 class Preview : public testing::Test
@@ -99,6 +115,28 @@ TEST_F(Preview, AMacSkinsWindowShowsNoPageBeforeAndOneAfter)
 
     // A load that fails keeps the skin loaded before.
     EXPECT_EQ(preview.generatePreview(folder("missing")).size(), picture.size());
+}
+
+// The skin's shadow eases in over 0.1 s when a skin is set. A window picture made at once, on
+// the real clock as the skin upload makes it, shows the shadow as it is once that has run.
+TEST_F(Preview, TheWindowPictureShowsTheSkinsShadowAsItEnds)
+{
+    const QString path = macSkin("shadow");
+    const QImage atOnce = preview.generatePreview(path).qimage();
+
+    SkinPreview settled;
+    settled.loadSkinAtPath(path);
+    const Layer *layer = settled.candiView()->layer();
+    QElapsedTimer waited;
+    waited.start();
+    while (layer->animationForKey(QStringLiteral("shadowRadius")) && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_FALSE(layer->animationForKey(QStringLiteral("shadowRadius"))) << "the transition ran";
+    const QImage steady = settled.candiView()->capture().qimage();
+
+    const QString difference = imagecompare::firstDifference(atOnce, steady);
+    EXPECT_TRUE(difference.isEmpty()) << difference.toStdString();
+    EXPECT_GT(shadowPixels(atOnce), 100) << "the shadow shows";
 }
 
 TEST_F(Preview, APcSkinHasAWindowPictureButNoWholePreview)
