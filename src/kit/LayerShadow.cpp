@@ -8,6 +8,10 @@
 #include <memory>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace layershadow {
 
 namespace {
@@ -167,13 +171,37 @@ uint32_t alphaOf(const uint32_t *p)
         return (p[0] >> 24) + (p[1] >> 24);
 }
 
+#if defined(__SSE2__)
+// The alpha of four pixels in pairs: pixels 0 + 1 in the low half, 2 + 3 in the high half.
+inline __m128i pairedAlphaOf(const uint32_t *p)
+{
+    const __m128i alphaBytes = _mm_set1_epi32(int(0xff000000u));
+    return _mm_sad_epu8(_mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), alphaBytes),
+                        _mm_setzero_si128());
+}
+#endif
+
 // Adds the alpha of the F x F blocks that lie wholly in columns [x, end) of the block row's
 // rows (F of them, or fewer where the image ends) to their sums; rows[r][i] is region column
 // origin + i. Answers where it stopped.
 template <int F>
 int addWholeBlocks(const uint32_t *const *rows, int rowCount, int origin, int x, int end, uint32_t *sum)
 {
-    if (rowCount == F) { // the common case, unrolled
+    if (rowCount == F) { // the common case
+#if defined(__SSE2__)
+        // Four pixels of each row at a time: one block of 4, two blocks of 2.
+        for (; x + 4 <= end; x += 4) {
+            const int i = x - origin;
+            __m128i t = _mm_add_epi64(pairedAlphaOf(rows[0] + i), pairedAlphaOf(rows[1] + i));
+            if constexpr (F == 4) {
+                t = _mm_add_epi64(t, _mm_add_epi64(pairedAlphaOf(rows[2] + i), pairedAlphaOf(rows[3] + i)));
+                sum[x / 4] = uint32_t(_mm_cvtsi128_si32(_mm_add_epi64(t, _mm_unpackhi_epi64(t, t))));
+            } else {
+                sum[x / 2] = uint32_t(_mm_cvtsi128_si32(t));
+                sum[x / 2 + 1] = uint32_t(_mm_cvtsi128_si32(_mm_unpackhi_epi64(t, t)));
+            }
+        }
+#endif
         for (; x + F <= end; x += F) {
             const int i = x - origin;
             uint32_t t = alphaOf<F>(rows[0] + i) + alphaOf<F>(rows[1] + i);
@@ -214,6 +242,7 @@ void sampleBlocks(const QImage &image, const QRect &region, const Visible &seen,
     // Sums of f x f blocks, a row of blocks at a time.
     b.sums.resize(std::size_t(w));
     const uint32_t area = uint32_t(f * f);
+    const int areaShift = f == 4 ? 4 : 2; // the mean by a shift: area is 4 or 16
     for (int gy = seen.top / f; gy < h && gy * f < seen.bottom; ++gy) {
         std::fill(b.sums.begin(), b.sums.end(), 0u);
         uint32_t *sum = b.sums.data();
@@ -235,7 +264,7 @@ void sampleBlocks(const QImage &image, const QRect &region, const Visible &seen,
         uint8_t *dst = &b.alpha[std::size_t(gy) * w];
         uint8_t *full = &b.opaque[std::size_t(gy) * w];
         for (int gx = 0; gx < w; ++gx) {
-            dst[gx] = uint8_t((sum[gx] + area / 2) / area);
+            dst[gx] = uint8_t((sum[gx] + area / 2) >> areaShift);
             full[gx] = sum[gx] == 255 * area;
         }
     }
