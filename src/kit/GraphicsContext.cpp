@@ -1,5 +1,6 @@
 #include "GraphicsContext.h"
 
+#include "FilledShapeCache.h"
 #include "Image.h"
 #include "ImageMapping.h"
 #include "Path.h"
@@ -266,9 +267,12 @@ void GraphicsContext::prepare()
 void GraphicsContext::fill(const QPainterPath &path)
 {
     prepare();
-    m_painter->setPen(Qt::NoPen);
-    m_painter->setBrush(m_state.fill.toQColor());
-    m_painter->drawPath(path);
+    const QColor color = m_state.fill.toQColor();
+    if (!filledshapecache::fill(*m_painter, path, color)) {
+        m_painter->setPen(Qt::NoPen);
+        m_painter->setBrush(color);
+        m_painter->drawPath(path);
+    }
     m_painter->restore();
 }
 
