@@ -186,9 +186,14 @@ TEST_F(Program, StartsWithAPackageTakesASecondStartsPackageAndQuitsClean)
     EXPECT_EQ(editor.state(), QProcess::Running);
 
     // Quit from the keyboard: the document is clean, so nothing is asked.
-    run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), reopened});
-    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+q")});
-    ASSERT_TRUE(editor.waitForFinished(20000)) << "the editor did not quit";
+    // Under load the window may take the focus late: the key is pressed again until it lands.
+    QElapsedTimer quitting;
+    quitting.start();
+    do {
+        run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), reopened});
+        run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+q")});
+    } while (!editor.waitForFinished(2000) && quitting.elapsed() < 20000);
+    ASSERT_EQ(editor.state(), QProcess::NotRunning) << "the editor did not quit";
     EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(editor.exitCode(), 0);
     EXPECT_TRUE(QDir(workFolders()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
