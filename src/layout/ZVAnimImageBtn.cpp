@@ -158,6 +158,9 @@ void ZVAnimImageBtn::mouseUp(const MouseEvent &event)
     }
     if (!m_onClickAct)
         return ZVAnimImageView::mouseUp(event);
+    // A press dragged off the button and released outside it is a click given up.
+    if (!pointInRect(convertPointFromView(event.locationInWindow(), nullptr), bounds()))
+        return;
     // The action may replace this button's action or the button itself.
     const std::function<void()> action = m_onClickAct;
     action();

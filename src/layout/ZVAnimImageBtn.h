@@ -14,7 +14,8 @@
 //
 // The button shows a look when its task plays that very frame object. The mask decides the
 // pressed and the hover look only: the click action runs for every mouse-up the responsive
-// button receives. A button that is not responsive passes every mouse event on.
+// button receives inside its bounds (a release outside them gives the click up). A button that
+// is not responsive passes every mouse event on.
 class ZVAnimImageBtn : public ZVAnimImageView
 {
     Q_OBJECT

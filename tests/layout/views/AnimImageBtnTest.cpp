@@ -103,6 +103,30 @@ TEST(AnimImageBtn, RingMaskDecidesThePressedLookNotTheClick)
     EXPECT_EQ(b.backdrop->log, "down ");
 }
 
+TEST(AnimImageBtn, ReleaseOutsideTheButtonGivesTheClickUp)
+{
+    struct Case {
+        const char *name;
+        Point press, release;
+        int clicks;
+    } cases[] = {
+        {"ring to ring", kRingPoint, kRingPoint, 1},
+        {"hole to hole", kHolePoint, kHolePoint, 1},
+        {"ring to a transparent corner", kRingPoint, Point{0.5, 0.5}, 1},
+        {"ring dragged off to the left", kRingPoint, Point{-5, 10}, 0},
+        {"hole dragged off above", kHolePoint, Point{10, 25}, 0},
+    };
+    for (const Case &c : cases) {
+        RingButton b;
+        b.send(MouseEvent::Type::MouseDown, c.press);
+        b.send(MouseEvent::Type::MouseDragged, c.release);
+        b.send(MouseEvent::Type::MouseUp, c.release);
+        EXPECT_EQ(b.clicks, c.clicks) << c.name;
+        EXPECT_EQ(b.shown(), b.normal) << c.name;
+        EXPECT_EQ(b.backdrop->log.find("up"), std::string::npos) << c.name;
+    }
+}
+
 TEST(AnimImageBtn, MaskRowsRunFromTheTop)
 {
     ZVAnimImageBtn button(Rect(0, 0, 20, 20));
