@@ -4,7 +4,9 @@
 #include "ZVImageImportNotification.h"
 #include "ZVImageLockView.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -165,6 +167,8 @@ TEST(PictureWells, MovesAPictureToTheOtherWellOrLetsItVanish)
     Pair pair;
     pair.open(pair.normal(), pair.picture(QStringLiteral("a.png"), 100, 40));
     const QString name = pair.normal()->fileName();
+    // The drag alone carries the picture: what the user copied stays on the clipboard.
+    QGuiApplication::clipboard()->setText(QStringLiteral("copied by the user"));
 
     // Onto the other well: the picture keeps its name and leaves the first well.
     ZVDragDropImageView::setDragRunnerForTesting([&](ZVDragDropImageView *well, QMimeData *data) {
@@ -179,6 +183,7 @@ TEST(PictureWells, MovesAPictureToTheOtherWellOrLetsItVanish)
     EXPECT_EQ(pair.page.biggerPicName(), name);
     EXPECT_TRUE(pair.page.normalPicName().isEmpty());
     EXPECT_EQ(pair.lock(), 2);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("copied by the user"));
 
     // Onto nothing: it is gone, and the pair publishes the empty slot.
     ZVDragDropImageView::setDragRunnerForTesting([&](ZVDragDropImageView *well, QMimeData *) {
