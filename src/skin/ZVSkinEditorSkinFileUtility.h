@@ -64,7 +64,7 @@ public:
     static bool installSkin(const QString &path, qint64 installFlag, const QString &destPath,
                             ZVError *error = nullptr);
     // Unpacks a package of the given type ("zvsk" or "vsk") into destPath, which is removed
-    // first. A "zvsk" leaves only the folder "Skin" there. A refused or damaged archive gives
+    // first. Only the folder "Skin" is left there. A refused or damaged archive gives
     // InstallSkin 1007 (a damaged inner archive also removes destPath); an unknown type, or a
     // file that does not open as an archive, false without an error.
     static bool unzipSkinFile(const QString &path, const QString &destPath, const QString &type,

@@ -95,29 +95,29 @@ bool ZVSkinEditorSkinFileUtility::unzipSkinFile(const QString &path, const QStri
     if (!isVsk && type != QLatin1String("zvsk"))
         return false;
     fileman::removeItem(destPath);
-    ZVError zipError;
-    if (isVsk) {
-        if (ZipArchive::extract(path, destPath, &zipError))
-            return true;
-        if (isDamagedArchive(zipError))
-            failInstall(error, skinerrors::kIncompletePackage, skinerrors::kIncompleteMessage);
-        return false;
-    }
 
     // The outer archive goes into a folder of its own, so that nothing else it holds reaches
-    // the destination; its entry "Skin" is the skin folder's archive.
+    // the destination; only its "Skin" is taken over: the skin folder itself in an input-method
+    // skin, the skin folder's archive in a package.
     const QString outer = pathtext::appendingComponent(destPath, kOuterFolder);
     if (!fileman::createDirectory(destPath))
         return false;
+    ZVError zipError;
     if (!ZipArchive::extract(path, outer, &zipError)) {
         fileman::removeItem(destPath);
         return isDamagedArchive(zipError)
                    ? failInstall(error, skinerrors::kIncompletePackage, skinerrors::kIncompleteMessage)
                    : false;
     }
-    const QString inner = pathtext::appendingComponent(outer, kSkinFolder);
-    if (!fileman::isRegularFile(inner)
-        || !ZipArchive::extract(inner, pathtext::appendingComponent(destPath, kSkinFolder), &zipError)) {
+    const QString skin = pathtext::appendingComponent(outer, kSkinFolder);
+    const QString skinDest = pathtext::appendingComponent(destPath, kSkinFolder);
+    if (isVsk) {
+        // Without a "Skin" the folder has no description, which the caller reports.
+        if (fileman::exists(skin) && !fileman::moveItem(skin, skinDest)) {
+            fileman::removeItem(destPath);
+            return false;
+        }
+    } else if (!fileman::isRegularFile(skin) || !ZipArchive::extract(skin, skinDest, &zipError)) {
         fileman::removeItem(destPath);
         return failInstall(error, skinerrors::kIncompletePackage, skinerrors::kIncompleteMessage);
     }

@@ -83,10 +83,18 @@ TEST_F(PackageInstallerTest, InstallsPackagesWithTheirFlag)
     ASSERT_TRUE(Utility::installSkin(package("extra.zvsk", extra), 1, work));
     EXPECT_EQ(packagetest::names(work), (QStringList{"Skin", "active.plist"}));
 
-    // An input-method skin is one archive of a folder holding "Skin".
-    const QByteArray vsk = packagetest::zipOf({{"Skin/skin.plist", packagetest::descriptionOf()}, {"Skin/a.png", "a"}});
+    // An input-method skin is one archive of a folder holding "Skin"; nothing else it holds
+    // reaches the work folder either.
+    const QByteArray vsk = packagetest::zipOf({{"Skin/skin.plist", packagetest::descriptionOf()},
+                                               {"Skin/a.png", "a"},
+                                               {"extra.txt", "x"},
+                                               {"TMP/theSkin.zvsk", "x"},
+                                               {"active.plist", "x"}});
     ASSERT_TRUE(Utility::installSkin(package("system.vsk", vsk), 0, work));
+    EXPECT_EQ(packagetest::names(work), (QStringList{"Skin", "active.plist"}));
     EXPECT_EQ(packagetest::tree(work + QStringLiteral("/Skin")).keys(), (QStringList{"a.png", "skin.plist"}));
+    EXPECT_EQ(PropertyList::read(work + QStringLiteral("/active.plist")).toMap(),
+              (QVariantMap{{QStringLiteral("active"), QStringLiteral("0")}}));
     // No staging folder stays behind.
     EXPECT_EQ(packagetest::names(shared()), QStringList{});
 }
