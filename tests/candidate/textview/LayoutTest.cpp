@@ -92,6 +92,31 @@ TEST_F(CandidateRow, SelectionOnTheSecondPageAndShorterPagesHideCells)
         EXPECT_TRUE(f.view->candLayer(i)->isHidden());
 }
 
+// A model may count more candidates than it lists: those it does not list read as empty
+// texts, in one row and in scroll rows alike.
+TEST(CountBeyondTheList, UnlistedCandidatesShowNoText)
+{
+    for (const bool scroll : {false, true}) {
+        TextViewFixture f;
+        f.candidates(6);
+        f.model.count = 9;
+        f.model.selected = 6;
+        f.model.scrollAvailable = scroll;
+        f.model.scrollOn = scroll;
+        f.model.tipTimes = 3;
+        f.view->updateCandidates();
+        if (scroll)
+            f.view->scrollCandiLayout();
+        else
+            f.view->candiLayout();
+        EXPECT_EQ(f.view->startIndex(), 5) << scroll;
+        EXPECT_EQ(f.view->candLayer(0)->string().string(), QStringLiteral("1.c5")) << scroll;
+        for (int i = 1; i < 4; ++i)
+            EXPECT_EQ(f.view->candLayer(i)->string().string(), label(i, QString())) << scroll;
+        EXPECT_EQ(f.view->candLayer(4), nullptr) << scroll;
+    }
+}
+
 TEST_F(CandidateRow, LabelsFollowTheShowType)
 {
     f.candidates(2);
