@@ -79,8 +79,7 @@ bool ZVSESkinUploader::redirectReceived(QNetworkReply &redirect, int number)
         }
     } else if (number == 2) {
         // The site's cookies are set: the upload goes on while the rest of the chain is followed.
-        m_uploadStarted = uploadWithSkinID(m_skinID);
-        if (m_uploadStarted)
+        if (uploadWithSkinID(m_skinID))
             post(accounttexts::kEditorUploadBegin);
     }
     return true;

@@ -3,14 +3,12 @@
 #include "Image.h"
 #include "ZVSESyncAuth.h"
 
+#include <QNetworkReply>
 #include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <utility>
-
-#include <QNetworkReply>
-class ZVMultipartRequest;
 
 // Where an upload takes the skin from. The application's comes from the application delegate
 // and the preview renderer.
@@ -83,7 +81,6 @@ private:
     void upload();
     void uploadReplied(QNetworkReply *reply);
     void uploadNotSuccessWithStatusCode(int status);
-    void uploadFailed(QNetworkReply *reply);
     void uploadFinished(QNetworkReply *reply);
     void end(const QString &notice);
     void deleteWhenIdle();
@@ -94,7 +91,6 @@ private:
     ZVSkinUploadSource m_source;
     int m_step = -1;
     int m_uploadTryTimes = 0;
-    bool m_uploadStarted = false;
     bool m_ended = false;
     QPointer<QNetworkReply> m_upload;
     bool m_uploadAnswered = false;

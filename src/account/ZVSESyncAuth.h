@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
 
 class QNetworkAccessManager;
-#include <QNetworkReply>
 
 // The token authentication at the account service: a GET whose answer is a chain of
 // redirects, each of which may set cookies of the skin site (kept in the network manager's
