@@ -35,6 +35,8 @@
 #include <QNetworkAccessManager>
 #include <QThread>
 
+#include <functional>
+
 namespace {
 
 enum class Dictionary { Additional, Author };
@@ -162,18 +164,22 @@ void ZVUploadViewController::subscribe()
 {
     using namespace accounttexts;
     // Every reaction runs on the main thread, whichever thread posted.
-    const auto on = [this](const QString &name, void (ZVUploadViewController::*reaction)()) {
-        NotificationCenter::defaultCenter().addObserver(this, name, nullptr, [this, reaction](const Notification &) {
+    using Reaction = std::function<void(ZVUploadViewController &, const Notification &)>;
+    const auto observe = [this](const QString &name, Reaction reaction) {
+        NotificationCenter::defaultCenter().addObserver(this, name, nullptr, [this, reaction](const Notification &n) {
             if (QThread::currentThread() == thread()) {
-                (this->*reaction)();
+                reaction(*this, n);
                 return;
             }
             const QPointer<ZVUploadViewController> self(this);
-            mainqueue::async([self, reaction] {
+            mainqueue::async([self, reaction, n] {
                 if (self)
-                    (self.data()->*reaction)();
+                    reaction(*self, n);
             });
         });
+    };
+    const auto on = [&observe](const QString &name, void (ZVUploadViewController::*reaction)()) {
+        observe(name, [reaction](ZVUploadViewController &page, const Notification &) { (page.*reaction)(); });
     };
     on(kEditorLoginSuccess, &ZVUploadViewController::loginSuccess);
     on(kEditorUploadBegin, &ZVUploadViewController::beginUpload);
@@ -189,17 +195,8 @@ void ZVUploadViewController::subscribe()
     on(kEditorUploadSuccessButServerFail, &ZVUploadViewController::loadUploadFailHtml);
     on(kEditorUploadFail, &ZVUploadViewController::loadUploadFailHtml);
     on(kEditorUploadFinish, &ZVUploadViewController::endUploadIndicatorSheet);
-    NotificationCenter::defaultCenter().addObserver(this, kEditorUploadSkin, nullptr, [this](const Notification &n) {
-        const QString skinId = n.userInfo.value(kSkinIDKey).toString();
-        if (QThread::currentThread() == thread()) {
-            postSkinById(skinId);
-            return;
-        }
-        const QPointer<ZVUploadViewController> self(this);
-        mainqueue::async([self, skinId] {
-            if (self)
-                self->postSkinById(skinId);
-        });
+    observe(kEditorUploadSkin, [](ZVUploadViewController &page, const Notification &n) {
+        page.postSkinById(n.userInfo.value(kSkinIDKey).toString());
     });
 }
 
