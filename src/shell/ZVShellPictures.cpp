@@ -9,6 +9,8 @@
 #include "TextAttributes.h"
 #include "ZVShellTexts.h"
 
+#include <QPixmapCache>
+
 #include <utility>
 
 // Every picture is drawn in y-up points from its lower-left corner.
@@ -301,7 +303,16 @@ Image imageNamed(const QString &name, double scale)
 
 QPixmap pixmap(const QString &name, double scale)
 {
-    return pixmap(imageNamed(name, scale));
+    // The windows ask at every repaint; a registered picture never changes, so its pixmap is
+    // kept rather than copied out of the picture again.
+    const QString key = QStringLiteral("shellpictures/%1@%2").arg(name).arg(scale);
+    QPixmap kept;
+    if (QPixmapCache::find(key, &kept))
+        return kept;
+    kept = pixmap(imageNamed(name, scale));
+    if (!kept.isNull())
+        QPixmapCache::insert(key, kept);
+    return kept;
 }
 
 QPixmap pixmap(const Image &image)
