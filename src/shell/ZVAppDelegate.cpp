@@ -240,13 +240,7 @@ void ZVAppDelegate::saveSkinTo()
     const ZVShellDialogs::PanelResult result = shelldialogs::provider().runSavePanel(window(), options);
     if (!result.accepted || result.paths.isEmpty())
         return;
-    const QString path = result.paths.first();
-    if (!writeDocument(path))
-        return;
-    setSaveSkinPath(path);
-    setCurSkinName(pathtext::lastComponent(path));
-    shellservices::statistics().pbNewSkin();
-    shellservices::account().addHistory(path);
+    saveUnderNewPath(result.paths.first());
 }
 
 void ZVAppDelegate::closeWin()
@@ -372,19 +366,25 @@ bool ZVAppDelegate::isSaveSkin()
 {
     if (!isEditing())
         return false;
-    if (!m_saveSkinPath.isEmpty()) {
-        if (!writeDocument(m_saveSkinPath))
-            return false;
-        shellservices::statistics().pbEditSKin(m_saveSkinPath);
-    } else {
+    if (m_saveSkinPath.isEmpty()) {
         const QString path = saveFile();
-        if (path.isEmpty() || !writeDocument(path))
-            return false;
-        setSaveSkinPath(path);
-        setCurSkinName(pathtext::lastComponent(path));
-        shellservices::statistics().pbNewSkin();
+        return !path.isEmpty() && saveUnderNewPath(path);
     }
+    if (!writeDocument(m_saveSkinPath))
+        return false;
+    shellservices::statistics().pbEditSKin(m_saveSkinPath);
     shellservices::account().addHistory(m_saveSkinPath);
+    return true;
+}
+
+bool ZVAppDelegate::saveUnderNewPath(const QString &path)
+{
+    if (!writeDocument(path))
+        return false;
+    setSaveSkinPath(path);
+    setCurSkinName(pathtext::lastComponent(path));
+    shellservices::statistics().pbNewSkin();
+    shellservices::account().addHistory(path);
     return true;
 }
 

@@ -147,6 +147,9 @@ private:
     // loadData, then the edit window or the damaged-file alert.
     bool openWithoutAsking(const QString &path);
     bool writeDocument(const QString &path);
+    // Writes the document to `path`, which becomes its package (its name, the new-skin count,
+    // the recent list); false when nothing was written.
+    bool saveUnderNewPath(const QString &path);
     QString panelStartDirectory(const QString &fallback) const;
     void rememberPanelDirectory(const QString &startDirectory, const QString &directory);
     void openAccountPage(const QString &skinSitePath);
