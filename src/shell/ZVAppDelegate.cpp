@@ -147,29 +147,35 @@ QWidget *ZVAppDelegate::editWindow() const
     return m_editWindowController ? m_editWindowController->window() : nullptr;
 }
 
-void ZVAppDelegate::showInitWindow()
+void ZVAppDelegate::bringForward(QWidget *window, bool editing)
 {
-    QWidget *window = initWindowController()->window();
     window->show();
     window->raise();
     window->activateWindow();
     setWindow(window);
-    mainMenu()->setItemVisible(kFileMenuTag, false);
-    mainMenu()->setItemVisible(kAccountMenuTag, false);
+    mainMenu()->setItemVisible(kFileMenuTag, editing);
+    mainMenu()->setItemVisible(kAccountMenuTag, editing);
+}
+
+void ZVAppDelegate::showInitWindow()
+{
+    bringForward(initWindowController()->window(), false);
 }
 
 void ZVAppDelegate::showEditWindow()
 {
     ZVEditWindowController *controller = editWindowController();
-    QWidget *window = controller->window();
-    window->show();
-    window->raise();
-    window->activateWindow();
-    setWindow(window);
-    mainMenu()->setItemVisible(kFileMenuTag, true);
-    mainMenu()->setItemVisible(kAccountMenuTag, true);
+    bringForward(controller->window(), true);
     setDisplayMenu();
     controller->changeViewControllerWithTag(kAppearancePage);
+}
+
+void ZVAppDelegate::showOpenedDocument()
+{
+    if (m_initWindowController)
+        m_initWindowController->closeWindow();
+    showEditWindow();
+    window()->repaint();
 }
 
 QString ZVAppDelegate::tmpPath()
@@ -205,12 +211,8 @@ void ZVAppDelegate::creatNewSkin()
     NotificationCenter::defaultCenter().post(shelltexts::kEditorSkinChanged);
     if (isEditing() && !isOpenNewSkin())
         return;
-    if (resetData()) {
-        if (m_initWindowController)
-            m_initWindowController->closeWindow();
-        showEditWindow();
-        window()->repaint();
-    }
+    if (resetData())
+        showOpenedDocument();
 }
 
 void ZVAppDelegate::openSkin()
@@ -432,10 +434,7 @@ bool ZVAppDelegate::openWithoutAsking(const QString &path)
         shelldialogs::provider().alert(window(), shelltexts::kDamagedSkin);
         return false;
     }
-    if (m_initWindowController)
-        m_initWindowController->closeWindow();
-    showEditWindow();
-    window()->repaint();
+    showOpenedDocument();
     return true;
 }
 

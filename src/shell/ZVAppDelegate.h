@@ -141,6 +141,12 @@ public:
 private:
     ZVAppDelegate();
 
+    // Shows the window in front as the current one; the file and account menus show only
+    // while `editing`.
+    void bringForward(QWidget *window, bool editing);
+    // The start window goes and the edit window shows the document just opened or made.
+    void showOpenedDocument();
+
     // Installs the package into a fresh work folder and opens it there; on success that folder
     // becomes the document's and the previous one goes, on failure the fresh one goes.
     bool openInFreshWorkFolder(const QString &package, qint64 installFlag);
