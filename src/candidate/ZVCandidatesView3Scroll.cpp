@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr qint64 kLog = 27;
+constexpr qint64 kLog = candlog::kCandidatesViewLogType;
 constexpr double kCloseSeconds = 0.2;
 constexpr double kExpandSeconds = 0.3;
 
