@@ -13,11 +13,6 @@ namespace {
 const QString kPaddingPrefix = QStringLiteral("imageNode.padding.");
 const QString kAlignPath = QStringLiteral("imageNode.align");
 
-Size sizeOf(const QWidget *w)
-{
-    return Size{double(w->width()), double(w->height())};
-}
-
 } // namespace
 
 ZVRelativePositionView::ZVRelativePositionView(QWidget *parent)
@@ -82,9 +77,9 @@ void ZVRelativePositionView::setPaddingValue()
 void ZVRelativePositionView::setAlign(qint64 code)
 {
     const Rect grid = yup::frameOf(m_ui->positionBgView);
+    const Size marker = yup::boundsOf(m_ui->positionView).size;
     const Point offset =
-        alignmentgrid::markerOffset(code, sizeOf(m_ui->positionBgView), grid.size.height, sizeOf(m_ui->positionView));
-    const Size marker = sizeOf(m_ui->positionView);
+        alignmentgrid::markerOffset(code, yup::boundsOf(m_ui->positionBgView).size, grid.size.height, marker);
     yup::setFrame(m_ui->positionView,
                   Rect(grid.origin.x + offset.x, grid.origin.y + offset.y, marker.width, marker.height));
     const alignmentgrid::Sides sides = alignmentgrid::anchoredSides(code);
@@ -124,7 +119,7 @@ void ZVRelativePositionView::setMousePoint(const QVariantMap &point)
         return;
     const double x = numtext::floatValue(point.value(QStringLiteral("px")));
     const double y = numtext::floatValue(point.value(QStringLiteral("py")));
-    const qint64 code = alignmentgrid::codeForClick(x, y, sizeOf(m_ui->positionBgView));
+    const qint64 code = alignmentgrid::codeForClick(x, y, yup::boundsOf(m_ui->positionBgView).size);
     if (code == m_imageNode->align())
         return;
     const qint64 aligned = alignmentgrid::checkAlign(code);
