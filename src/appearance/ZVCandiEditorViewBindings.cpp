@@ -47,11 +47,6 @@ QStringList layerPositionPaths(const QString &layer)
     return QStringList{layer + QStringLiteral(".align")} << paddingkeys::paths(layer + QStringLiteral(".padding."));
 }
 
-QSharedPointer<ZVImageLayerNode> layerOf(const View *view)
-{
-    return view ? ZVModelObject::sharedObject<ZVImageLayerNode>(view->tagObj()) : nullptr;
-}
-
 bool missing(const QVariant &value)
 {
     return !value.isValid() || value::isNull(value);
@@ -278,7 +273,7 @@ void ZVCandiEditorView::viewRectDidChanged(View *view, const Rect &rect)
         showGuideLineWithRect(rect, lines);
     } else if (view == m_candiView->bgView()) {
         updateCandiPadding();
-    } else if (const QSharedPointer<ZVImageLayerNode> node = layerOf(view);
+    } else if (const QSharedPointer<ZVImageLayerNode> node = ZVSkinEditorCandiView::layerOf(view);
                node && qobject_cast<ZVAnimImageView *>(view)) {
         // The picture now stands where its node will say.
         m_candiView->macSkinEngine().useLayerAlignmentOfAdorning(view);
