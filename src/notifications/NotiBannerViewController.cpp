@@ -30,8 +30,6 @@ const ZVNotiEditorPage::Kind kBannerKind{
      QStringLiteral("noti_animation2_normal")},
     {202, 202, 201, 198}};
 
-const Color kFontButtonColor = Color::deviceRGB(68 / 255.0, 71 / 255.0, 81 / 255.0);
-
 } // namespace
 
 NotiBannerViewController::NotiBannerViewController(QWidget *parent) : ZVNotiEditorPage(kBannerKind, parent)
@@ -55,7 +53,7 @@ void NotiBannerViewController::awakeFromNib()
 {
     awakeSharedPieces();
     for (QPushButton *button : {m_titleFontButton, m_contentFontButton}) {
-        notipage::styleTextButton(button, kFontButtonColor);
+        notipage::styleTextButton(button);
         connect(button, &QAbstractButton::clicked, this, [this, button] { fontChangeBtnClick(button); });
     }
     for (ZVColorPickerView *picker : {m_titleColorPicker, m_contentColorPicker}) {

@@ -38,9 +38,6 @@ ZVNotiEditorPage::Kind kindOf(bool humming)
             {135, 134, 134, 131}};
 }
 
-// The ground of the font button.
-const Color kFontButtonColor = Color::deviceRGB(68 / 255.0, 71 / 255.0, 81 / 255.0);
-
 } // namespace
 
 NotiGrowlViewController::NotiGrowlViewController(QWidget *parent) : NotiGrowlViewController(false, parent)
@@ -115,7 +112,7 @@ void NotiGrowlViewController::awakeFromNib()
 {
     awakeSharedPieces();
     for (QPushButton *button : {m_shareBGButton, m_fontButton})
-        notipage::styleTextButton(button, kFontButtonColor);
+        notipage::styleTextButton(button);
     connect(m_fontButton, &QAbstractButton::clicked, this, [this] { fontChangeBtnClick(); });
     connect(m_shareBGButton, &QAbstractButton::clicked, this, [this] { shareBGButtonClick(); });
 

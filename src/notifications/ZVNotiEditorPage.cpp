@@ -25,9 +25,6 @@ const char *const kStepButtonNames[] = {"upPlusButton",         "upMinusButton",
                                         "leftMinusButton",      "cursorUpPlusButton",    "cursorUpMinusButton",
                                         "cursorLeftPlusButton", "cursorLeftMinusButton"};
 
-// The ground of the pages' text buttons.
-const Color kButtonColor = Color::deviceRGB(68 / 255.0, 71 / 255.0, 81 / 255.0);
-
 } // namespace
 
 ZVNotiEditorPage::ZVNotiEditorPage(Kind kind, QWidget *parent)
@@ -85,7 +82,7 @@ void ZVNotiEditorPage::awakeSharedPieces()
         connect(button, &QAbstractButton::clicked, this, [this, button] { textPosChangeBtnClick(button); });
     }
     for (QPushButton *button : {m_fontResetButton, m_positionResetButton}) {
-        notipage::styleTextButton(button, kButtonColor);
+        notipage::styleTextButton(button);
         connect(button, &QAbstractButton::clicked, this, [this, button] { reset(button); });
     }
     for (QAbstractButton *button : {m_animLeftButton, m_animRightButton}) {

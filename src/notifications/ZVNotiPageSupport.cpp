@@ -1,5 +1,6 @@
 #include "ZVNotiPageSupport.h"
 
+#include "Color.h"
 #include "NumberText.h"
 #include "ZVButtonHelper.h"
 #include "ZVControlPictures.h"
@@ -20,6 +21,9 @@ QFont pixelFont(int pixels)
     font.setPixelSize(pixels);
     return font;
 }
+
+// The ground of the pages' text buttons.
+const Color kButtonColor = Color::deviceRGB(68 / 255.0, 71 / 255.0, 81 / 255.0);
 
 } // namespace
 
@@ -61,14 +65,14 @@ void styleField(QLineEdit *field)
     field->setPalette(palette);
 }
 
-void styleTextButton(QAbstractButton *button, const Color &background)
+void styleTextButton(QAbstractButton *button)
 {
     button->setFont(pixelFont(12));
     if (auto *push = qobject_cast<QPushButton *>(button))
         push->setFlat(true);
     button->setAutoFillBackground(true);
     QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, background.toQColor());
+    palette.setColor(QPalette::Button, kButtonColor.toQColor());
     button->setPalette(palette);
     buttonhelper::setTextColor(button, Color::white());
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Color.h"
 #include "Image.h"
 
 #include <QObject>
@@ -29,7 +28,8 @@ void showFieldValue(QLineEdit *field, int value);
 // The look of the editors' own widgets (12-pixel text on the dark panels).
 void styleLabel(QLabel *label);
 void styleField(QLineEdit *field);
-void styleTextButton(QAbstractButton *button, const Color &background);
+// A flat text button with white text on the pages' button ground.
+void styleTextButton(QAbstractButton *button);
 // The dark ground of an editor page.
 void stylePage(QWidget *page);
 
