@@ -28,7 +28,7 @@ const ZVNotiEditorPage::Kind kBannerKind{
     QStringLiteral("banner_def.png"),
     {QStringLiteral("noti_import2_normal"), QStringLiteral("noti_font2_normal"), QStringLiteral("noti_position2_normal"),
      QStringLiteral("noti_animation2_normal")},
-    {202, 202, 201, 198}};
+    notipictures::kBannerSettingTabWidths};
 
 } // namespace
 

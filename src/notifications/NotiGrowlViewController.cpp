@@ -35,7 +35,7 @@ ZVNotiEditorPage::Kind kindOf(bool humming)
             humming ? QStringLiteral("humming_def.png") : QStringLiteral("growl_def.png"),
             {QStringLiteral("noti_import_normal"), QStringLiteral("noti_font_normal"),
              QStringLiteral("noti_position_normal"), QStringLiteral("noti_animation_normal")},
-            {135, 134, 134, 131}};
+            notipictures::kStateSettingTabWidths};
 }
 
 } // namespace

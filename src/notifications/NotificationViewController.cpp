@@ -63,7 +63,7 @@ Image NotificationViewController::activeImageOfTabButton(ZVCustomTabBar *, qint6
 {
     if (index < 0 || index >= qint64(std::size(kTabImages)))
         return Image();
-    return tabimages::activeImage(Size{268, 25}, notitexts::kPageTabs[index]);
+    return tabimages::activeImage(notipictures::kPageTabSize, notitexts::kPageTabs[index]);
 }
 
 void NotificationViewController::didSelect(ZVCustomTabBar *, qint64 index)

@@ -175,7 +175,8 @@ Image ZVNotiEditorPage::normalImageOfTabButton(ZVCustomTabBar *bar, qint64 index
 Image ZVNotiEditorPage::activeImageOfTabButton(ZVCustomTabBar *bar, qint64 index)
 {
     if (bar == m_settingTabBar && index >= 0 && index < m_kind.settingTabWidths.size())
-        return tabimages::activeImage(Size{m_kind.settingTabWidths.at(index), 35}, notitexts::kSettingTabs[index]);
+        return tabimages::activeImage(Size{m_kind.settingTabWidths.at(index), notipictures::kSettingTabHeight},
+                                      notitexts::kSettingTabs[index]);
     if (bar == m_animTabBar)
         return ZVNotiUtil::animationBtnImage(true, int(index));
     return Image();
