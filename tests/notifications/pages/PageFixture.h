@@ -14,6 +14,8 @@
 
 #include "Screen.h"
 #include "TextAttributes.h"
+#include "WindowHost.h"
+#include "ZVStageScrollView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,8 +23,11 @@
 #include <QWidget>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace pagefixture {
 
@@ -166,4 +171,27 @@ public:
     QTemporaryDir work;
     QSharedPointer<ZVSkinEditorSourceLoader> loader;
     QSharedPointer<ZVSKinEditorSkinObject> skinObject;
+};
+
+// An editor page shown on the open skin, with its settings tabs and its stage at hand.
+template <typename Page>
+class EditorPage : public OpenSkin
+{
+public:
+    void SetUp() override
+    {
+        OpenSkin::SetUp();
+        page = std::make_unique<Page>();
+        page->show();
+    }
+    void TearDown() override
+    {
+        page.reset();
+        OpenSkin::TearDown();
+    }
+
+    void showTab(int index) { QTest::mouseClick(page->settingTabBar()->tabButtons().at(index), Qt::LeftButton); }
+    void dragOnStage(QPointF from, QPointF by) { pagefixture::drag(page->movableShowScrollView()->host(), from, by); }
+
+    std::unique_ptr<Page> page;
 };
