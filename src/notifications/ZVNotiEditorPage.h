@@ -165,6 +165,10 @@ private:
     // A style chosen on the animation bar: the node takes its codes and the stage plays them.
     void chooseStyle(qint64 index);
     std::optional<ZVNotiUtil::AnimationPair> storedAnimation() const;
+    // The wells' setters for one well: `kept` is its picture or its name, `key` its property.
+    void keepPicture(Image &kept, const Image &picture, const char *key);
+    void keepPictureName(QString &kept, const QString &name, const char *key,
+                         void (ZVImageNode::*writeSlot)(const QString &));
     void handleDrag();
 
     Image m_normalPic;
