@@ -173,9 +173,9 @@ public:
     QSharedPointer<ZVSKinEditorSkinObject> skinObject;
 };
 
-// An editor page shown on the open skin, with its settings tabs and its stage at hand.
+// A page shown on the open skin.
 template <typename Page>
-class EditorPage : public OpenSkin
+class ShownPage : public OpenSkin
 {
 public:
     void SetUp() override
@@ -190,8 +190,20 @@ public:
         OpenSkin::TearDown();
     }
 
-    void showTab(int index) { QTest::mouseClick(page->settingTabBar()->tabButtons().at(index), Qt::LeftButton); }
-    void dragOnStage(QPointF from, QPointF by) { pagefixture::drag(page->movableShowScrollView()->host(), from, by); }
-
     std::unique_ptr<Page> page;
+};
+
+// An editor page shown on the open skin, with its settings tabs and its stage at hand.
+template <typename Page>
+class EditorPage : public ShownPage<Page>
+{
+public:
+    void showTab(int index)
+    {
+        QTest::mouseClick(this->page->settingTabBar()->tabButtons().at(index), Qt::LeftButton);
+    }
+    void dragOnStage(QPointF from, QPointF by)
+    {
+        pagefixture::drag(this->page->movableShowScrollView()->host(), from, by);
+    }
 };
