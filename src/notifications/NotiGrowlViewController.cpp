@@ -75,14 +75,15 @@ void NotiGrowlViewController::takeOutlets()
     nib::awake(this);
 }
 
+// Only the humming editor names the cursor fields, after the text position's two.
 QLineEdit *NotiGrowlViewController::cursorUpTextField() const
 {
-    return m_humming ? findChild<QLineEdit *>(QStringLiteral("cursorUpTextField")) : nullptr;
+    return positionField(2);
 }
 
 QLineEdit *NotiGrowlViewController::cursorLeftTextField() const
 {
-    return m_humming ? findChild<QLineEdit *>(QStringLiteral("cursorLeftTextField")) : nullptr;
+    return positionField(3);
 }
 
 bool NotiGrowlViewController::textHidden() const

@@ -109,6 +109,8 @@ protected:
     // Finds the shared pieces by their names in the interface file once setupUi() has made
     // them, with `fields` the names of the position fields in step-button order.
     void takeSharedOutlets(const QStringList &fields);
+    // The position field at `index` of those names; null past the last.
+    QLineEdit *positionField(int index) const { return m_positionFields.value(index); }
     // The shared part of awakeFromNib(): looks, actions, tab bars and the wells' binding.
     void awakeSharedPieces();
 
