@@ -131,10 +131,10 @@ void NotiBannerViewController::buildFontView()
     const QVariantMap content = m_bannerNode->contentAttrDict();
     m_titleFontButton->setText(fontStrFromAttrDict(title));
     m_contentFontButton->setText(fontStrFromAttrDict(content));
-    if (const QVariant color = title.value(TextAttributes::foregroundColor); color.canConvert<Color>())
-        setColorTitle(color.value<Color>());
-    if (const QVariant color = content.value(TextAttributes::foregroundColor); color.canConvert<Color>())
-        setColorContent(color.value<Color>());
+    if (const std::optional<Color> color = notipage::storedColor(title))
+        setColorTitle(*color);
+    if (const std::optional<Color> color = notipage::storedColor(content))
+        setColorContent(*color);
 }
 
 void NotiBannerViewController::buildPositionView()
@@ -296,12 +296,12 @@ void NotiBannerViewController::reset(QObject *sender)
         const QVariantMap content = values.at(1).toMap();
         m_fontTarget = TitleFont;
         setFontChanged(TextAttributes::fontOf(title));
-        if (const QVariant color = title.value(TextAttributes::foregroundColor); color.canConvert<Color>())
-            setColorTitle(color.value<Color>());
+        if (const std::optional<Color> color = notipage::storedColor(title))
+            setColorTitle(*color);
         m_fontTarget = ContentFont;
         setFontChanged(TextAttributes::fontOf(content));
-        if (const QVariant color = content.value(TextAttributes::foregroundColor); color.canConvert<Color>())
-            setColorContent(color.value<Color>());
+        if (const std::optional<Color> color = notipage::storedColor(content))
+            setColorContent(*color);
         m_fontTarget = NoFontTarget;
     } else if (sender == positionResetButton()) {
         const QVariantList values = undoManager->revertWithNode(m_bannerNode.data(), 1);

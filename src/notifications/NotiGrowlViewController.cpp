@@ -273,9 +273,8 @@ void NotiGrowlViewController::buildFontView()
     m_colorPicker->setEnabled(shown);
     m_fontButton->setText(ZVFontPanel::fontStrFromFont(getCurrentFont()));
     if (m_currentState) {
-        const QVariant color = m_currentState->textAttrDict().value(TextAttributes::foregroundColor);
-        if (color.canConvert<Color>())
-            setColor(color.value<Color>());
+        if (const std::optional<Color> color = notipage::storedColor(m_currentState->textAttrDict()))
+            setColor(*color);
     }
     fontSettingView()->show();
 }
@@ -466,9 +465,8 @@ void NotiGrowlViewController::reset(QObject *sender)
         const QVariant font = attributes.value(TextAttributes::font);
         if (font.canConvert<Font>())
             setCurrentFont(font.value<Font>());
-        const QVariant color = attributes.value(TextAttributes::foregroundColor);
-        if (color.canConvert<Color>())
-            setColor(color.value<Color>());
+        if (const std::optional<Color> color = notipage::storedColor(attributes))
+            setColor(*color);
     } else if (sender == positionResetButton()) {
         const QVariantList values = undoManager->revertWithNode(m_currentState.data(), 1);
         if (values.size() != (m_humming ? 2 : 1))

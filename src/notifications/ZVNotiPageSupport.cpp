@@ -1,7 +1,7 @@
 #include "ZVNotiPageSupport.h"
 
-#include "Color.h"
 #include "NumberText.h"
+#include "TextAttributes.h"
 #include "ZVButtonHelper.h"
 #include "ZVControlPictures.h"
 #include "ZVPictureButton.h"
@@ -46,6 +46,14 @@ void showFieldValue(QLineEdit *field, int value)
 {
     if (field)
         field->setText(QString::number(value));
+}
+
+std::optional<Color> storedColor(const QVariantMap &attributes)
+{
+    const QVariant color = attributes.value(TextAttributes::foregroundColor);
+    if (!color.canConvert<Color>())
+        return std::nullopt;
+    return color.value<Color>();
 }
 
 void styleLabel(QLabel *label)

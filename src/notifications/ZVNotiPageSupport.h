@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Color.h"
 #include "Image.h"
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QLabel;
@@ -24,6 +27,9 @@ void setStepButton(ZVPictureButton *button, bool plus, bool enabled);
 int fieldValue(const QLineEdit *field);
 // The field shows `value` as a whole number.
 void showFieldValue(QLineEdit *field, int value);
+
+// The colour a text style names; none when it names none.
+std::optional<Color> storedColor(const QVariantMap &attributes);
 
 // The look of the editors' own widgets (12-pixel text on the dark panels).
 void styleLabel(QLabel *label);
