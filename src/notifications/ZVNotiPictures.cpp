@@ -120,9 +120,8 @@ void registerPictures()
     add(QStringLiteral("noti_show_bg"), showBackground());
     add(QStringLiteral("noti_humming_bg"), hummingBackground());
 
-    const char *const pageTabs[] = {"noti_growl_normal", "noti_humming_normal", "noti_banner_normal"};
-    for (size_t i = 0; i < std::size(pageTabs); ++i)
-        add(QLatin1String(pageTabs[i]), tabimages::restingTab(kPageTabSize, notitexts::kPageTabs[i]));
+    for (size_t i = 0; i < std::size(kPageTabNames); ++i)
+        add(QLatin1String(kPageTabNames[i]), tabimages::restingTab(kPageTabSize, notitexts::kPageTabs[i]));
 
     const char *const settingTabs[] = {"noti_import", "noti_font", "noti_position", "noti_animation"};
     for (size_t i = 0; i < std::size(settingTabs); ++i) {

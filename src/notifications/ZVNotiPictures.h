@@ -22,8 +22,11 @@ namespace notipictures {
 // for a name that is not one of them.
 Image imageNamed(const QString &name);
 
-// The sizes of the tabs, resting and active alike: the page tabs (growl, humming, banner) and
-// the settings tabs, 35 points high, of the state editors and of the banner editor.
+// The resting page tabs' names, by tab index (growl, humming, banner).
+inline const char *const kPageTabNames[] = {"noti_growl_normal", "noti_humming_normal", "noti_banner_normal"};
+
+// The sizes of the tabs, resting and active alike: the page tabs and the settings tabs, 35
+// points high, of the state editors and of the banner editor.
 constexpr Size kPageTabSize{268, 25};
 constexpr double kSettingTabHeight = 35;
 inline const QList<double> kStateSettingTabWidths{135, 134, 134, 131};
