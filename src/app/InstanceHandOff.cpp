@@ -43,16 +43,18 @@ bool InstanceHandOff::handOver(const QStringList &paths, int timeoutMs) const
     QDataStream out(&message, QIODevice::WriteOnly);
     out << paths;
     const QDeadlineTimer deadline(timeoutMs);
+    // What is left of the time, at least a millisecond.
+    const auto remaining = [&deadline] { return int(qMax<qint64>(1, deadline.remainingTime())); };
     // The first editor may still be starting: try again until it listens.
     while (!deadline.hasExpired()) {
         QLocalSocket socket;
         socket.connectToServer(m_socketPath);
-        if (socket.waitForConnected(int(qMax<qint64>(1, deadline.remainingTime())))) {
+        if (socket.waitForConnected(remaining())) {
             socket.write(message);
-            if (!socket.waitForBytesWritten(int(qMax<qint64>(1, deadline.remainingTime()))))
+            if (!socket.waitForBytesWritten(remaining()))
                 return false;
             while (socket.bytesAvailable() < 1) {
-                if (!socket.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
+                if (!socket.waitForReadyRead(remaining()))
                     return false;
             }
             return socket.read(1) == QByteArray(1, kTaken);

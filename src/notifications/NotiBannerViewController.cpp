@@ -28,9 +28,7 @@ const ZVNotiEditorPage::Kind kBannerKind{
     QStringLiteral("banner_def.png"),
     {QStringLiteral("noti_import2_normal"), QStringLiteral("noti_font2_normal"), QStringLiteral("noti_position2_normal"),
      QStringLiteral("noti_animation2_normal")},
-    {202, 202, 201, 198}};
-
-const Color kFontButtonColor = Color::deviceRGB(68 / 255.0, 71 / 255.0, 81 / 255.0);
+    notipictures::kBannerSettingTabWidths};
 
 } // namespace
 
@@ -55,7 +53,7 @@ void NotiBannerViewController::awakeFromNib()
 {
     awakeSharedPieces();
     for (QPushButton *button : {m_titleFontButton, m_contentFontButton}) {
-        notipage::styleTextButton(button, kFontButtonColor);
+        notipage::styleTextButton(button);
         connect(button, &QAbstractButton::clicked, this, [this, button] { fontChangeBtnClick(button); });
     }
     for (ZVColorPickerView *picker : {m_titleColorPicker, m_contentColorPicker}) {
@@ -133,10 +131,10 @@ void NotiBannerViewController::buildFontView()
     const QVariantMap content = m_bannerNode->contentAttrDict();
     m_titleFontButton->setText(fontStrFromAttrDict(title));
     m_contentFontButton->setText(fontStrFromAttrDict(content));
-    if (const QVariant color = title.value(TextAttributes::foregroundColor); color.canConvert<Color>())
-        setColorTitle(color.value<Color>());
-    if (const QVariant color = content.value(TextAttributes::foregroundColor); color.canConvert<Color>())
-        setColorContent(color.value<Color>());
+    if (const std::optional<Color> color = notipage::storedColor(title))
+        setColorTitle(*color);
+    if (const std::optional<Color> color = notipage::storedColor(content))
+        setColorContent(*color);
 }
 
 void NotiBannerViewController::buildPositionView()
@@ -298,12 +296,12 @@ void NotiBannerViewController::reset(QObject *sender)
         const QVariantMap content = values.at(1).toMap();
         m_fontTarget = TitleFont;
         setFontChanged(TextAttributes::fontOf(title));
-        if (const QVariant color = title.value(TextAttributes::foregroundColor); color.canConvert<Color>())
-            setColorTitle(color.value<Color>());
+        if (const std::optional<Color> color = notipage::storedColor(title))
+            setColorTitle(*color);
         m_fontTarget = ContentFont;
         setFontChanged(TextAttributes::fontOf(content));
-        if (const QVariant color = content.value(TextAttributes::foregroundColor); color.canConvert<Color>())
-            setColorContent(color.value<Color>());
+        if (const std::optional<Color> color = notipage::storedColor(content))
+            setColorContent(*color);
         m_fontTarget = NoFontTarget;
     } else if (sender == positionResetButton()) {
         const QVariantList values = undoManager->revertWithNode(m_bannerNode.data(), 1);

@@ -35,11 +35,8 @@ ZVNotiEditorPage::Kind kindOf(bool humming)
             humming ? QStringLiteral("humming_def.png") : QStringLiteral("growl_def.png"),
             {QStringLiteral("noti_import_normal"), QStringLiteral("noti_font_normal"),
              QStringLiteral("noti_position_normal"), QStringLiteral("noti_animation_normal")},
-            {135, 134, 134, 131}};
+            notipictures::kStateSettingTabWidths};
 }
-
-// The ground of the font button.
-const Color kFontButtonColor = Color::deviceRGB(68 / 255.0, 71 / 255.0, 81 / 255.0);
 
 } // namespace
 
@@ -78,14 +75,15 @@ void NotiGrowlViewController::takeOutlets()
     nib::awake(this);
 }
 
+// Only the humming editor names the cursor fields, after the text position's two.
 QLineEdit *NotiGrowlViewController::cursorUpTextField() const
 {
-    return m_humming ? findChild<QLineEdit *>(QStringLiteral("cursorUpTextField")) : nullptr;
+    return positionField(2);
 }
 
 QLineEdit *NotiGrowlViewController::cursorLeftTextField() const
 {
-    return m_humming ? findChild<QLineEdit *>(QStringLiteral("cursorLeftTextField")) : nullptr;
+    return positionField(3);
 }
 
 bool NotiGrowlViewController::textHidden() const
@@ -115,7 +113,7 @@ void NotiGrowlViewController::awakeFromNib()
 {
     awakeSharedPieces();
     for (QPushButton *button : {m_shareBGButton, m_fontButton})
-        notipage::styleTextButton(button, kFontButtonColor);
+        notipage::styleTextButton(button);
     connect(m_fontButton, &QAbstractButton::clicked, this, [this] { fontChangeBtnClick(); });
     connect(m_shareBGButton, &QAbstractButton::clicked, this, [this] { shareBGButtonClick(); });
 
@@ -275,9 +273,8 @@ void NotiGrowlViewController::buildFontView()
     m_colorPicker->setEnabled(shown);
     m_fontButton->setText(ZVFontPanel::fontStrFromFont(getCurrentFont()));
     if (m_currentState) {
-        const QVariant color = m_currentState->textAttrDict().value(TextAttributes::foregroundColor);
-        if (color.canConvert<Color>())
-            setColor(color.value<Color>());
+        if (const std::optional<Color> color = notipage::storedColor(m_currentState->textAttrDict()))
+            setColor(*color);
     }
     fontSettingView()->show();
 }
@@ -468,9 +465,8 @@ void NotiGrowlViewController::reset(QObject *sender)
         const QVariant font = attributes.value(TextAttributes::font);
         if (font.canConvert<Font>())
             setCurrentFont(font.value<Font>());
-        const QVariant color = attributes.value(TextAttributes::foregroundColor);
-        if (color.canConvert<Color>())
-            setColor(color.value<Color>());
+        if (const std::optional<Color> color = notipage::storedColor(attributes))
+            setColor(*color);
     } else if (sender == positionResetButton()) {
         const QVariantList values = undoManager->revertWithNode(m_currentState.data(), 1);
         if (values.size() != (m_humming ? 2 : 1))

@@ -13,12 +13,6 @@
 
 #include <iterator>
 
-namespace {
-
-const char *const kTabImages[] = {"noti_growl_normal", "noti_humming_normal", "noti_banner_normal"};
-
-} // namespace
-
 NotificationViewController::NotificationViewController(QWidget *parent) : QWidget(parent)
 {
     m_growl = new NotiGrowlViewController;
@@ -49,21 +43,21 @@ void NotificationViewController::awakeFromNib()
 
 qint64 NotificationViewController::numberOfTabButton(ZVCustomTabBar *)
 {
-    return qint64(std::size(kTabImages));
+    return qint64(std::size(notipictures::kPageTabNames));
 }
 
 Image NotificationViewController::normalImageOfTabButton(ZVCustomTabBar *, qint64 index)
 {
-    if (index < 0 || index >= qint64(std::size(kTabImages)))
+    if (index < 0 || index >= qint64(std::size(notipictures::kPageTabNames)))
         return Image();
-    return notipictures::imageNamed(QString::fromLatin1(kTabImages[index]));
+    return notipictures::imageNamed(QString::fromLatin1(notipictures::kPageTabNames[index]));
 }
 
 Image NotificationViewController::activeImageOfTabButton(ZVCustomTabBar *, qint64 index)
 {
-    if (index < 0 || index >= qint64(std::size(kTabImages)))
+    if (index < 0 || index >= qint64(std::size(notipictures::kPageTabNames)))
         return Image();
-    return tabimages::activeImage(Size{268, 25}, notitexts::kPageTabs[index]);
+    return tabimages::activeImage(notipictures::kPageTabSize, notitexts::kPageTabs[index]);
 }
 
 void NotificationViewController::didSelect(ZVCustomTabBar *, qint64 index)

@@ -116,17 +116,14 @@ void ZVMovableView::adjustShowViewOrigin()
     const double h = frame.size.height;
     double x = frame.origin.x;
     double y = frame.origin.y;
-    const bool inside = x >= 0 && x < bounds.width - w && y >= 0 && y < bounds.height - h;
-    if (!inside) {
-        if (x < 0)
-            x = 0;
-        if (x > bounds.width - w)
-            x = bounds.width - w;
-        if (y < 0)
-            y = 0;
-        if (y > bounds.height - h)
-            y = bounds.height - h;
-    }
+    if (x < 0)
+        x = 0;
+    if (x > bounds.width - w)
+        x = bounds.width - w;
+    if (y < 0)
+        y = 0;
+    if (y > bounds.height - h)
+        y = bounds.height - h;
     if (w > bounds.width)
         x = 0;
     if (h > bounds.height)

@@ -25,9 +25,6 @@ const char *const kStepButtonNames[] = {"upPlusButton",         "upMinusButton",
                                         "leftMinusButton",      "cursorUpPlusButton",    "cursorUpMinusButton",
                                         "cursorLeftPlusButton", "cursorLeftMinusButton"};
 
-// The ground of the pages' text buttons.
-const Color kButtonColor = Color::deviceRGB(68 / 255.0, 71 / 255.0, 81 / 255.0);
-
 } // namespace
 
 ZVNotiEditorPage::ZVNotiEditorPage(Kind kind, QWidget *parent)
@@ -85,7 +82,7 @@ void ZVNotiEditorPage::awakeSharedPieces()
         connect(button, &QAbstractButton::clicked, this, [this, button] { textPosChangeBtnClick(button); });
     }
     for (QPushButton *button : {m_fontResetButton, m_positionResetButton}) {
-        notipage::styleTextButton(button, kButtonColor);
+        notipage::styleTextButton(button);
         connect(button, &QAbstractButton::clicked, this, [this, button] { reset(button); });
     }
     for (QAbstractButton *button : {m_animLeftButton, m_animRightButton}) {
@@ -178,7 +175,8 @@ Image ZVNotiEditorPage::normalImageOfTabButton(ZVCustomTabBar *bar, qint64 index
 Image ZVNotiEditorPage::activeImageOfTabButton(ZVCustomTabBar *bar, qint64 index)
 {
     if (bar == m_settingTabBar && index >= 0 && index < m_kind.settingTabWidths.size())
-        return tabimages::activeImage(Size{m_kind.settingTabWidths.at(index), 35}, notitexts::kSettingTabs[index]);
+        return tabimages::activeImage(Size{m_kind.settingTabWidths.at(index), notipictures::kSettingTabHeight},
+                                      notitexts::kSettingTabs[index]);
     if (bar == m_animTabBar)
         return ZVNotiUtil::animationBtnImage(true, int(index));
     return Image();
@@ -267,50 +265,47 @@ void ZVNotiEditorPage::controlTextDidEndEditing(QLineEdit *field)
 
 void ZVNotiEditorPage::setNormalPic(const Image &picture)
 {
-    if (picture == m_normalPic)
-        return;
-    const Image old = m_normalPic;
-    m_normalPic = picture;
-    if (!picture.isNull())
-        kvo::didChangeValueForKey(this, "normalPic", QVariant::fromValue(old), QVariant::fromValue(picture));
-    handleDrag();
+    keepPicture(m_normalPic, picture, "normalPic");
 }
 
 void ZVNotiEditorPage::setBiggerPic(const Image &picture)
 {
-    if (picture == m_biggerPic)
-        return;
-    const Image old = m_biggerPic;
-    m_biggerPic = picture;
-    if (!picture.isNull())
-        kvo::didChangeValueForKey(this, "biggerPic", QVariant::fromValue(old), QVariant::fromValue(picture));
-    handleDrag();
+    keepPicture(m_biggerPic, picture, "biggerPic");
 }
 
 void ZVNotiEditorPage::setNormalPicName(const QString &name)
 {
-    if (name == m_normalPicName && name.isNull() == m_normalPicName.isNull())
-        return;
-    const QSharedPointer<ZVImageNode> slot = pictureSlot();
-    const QString old = m_normalPicName;
-    m_normalPicName = name.isEmpty() ? QString() : name;
-    if (slot)
-        slot->setSeNormalImageName(m_normalPicName);
-    if (!name.isEmpty())
-        kvo::didChangeValueForKey(this, "normalPicName", old, name);
+    keepPictureName(m_normalPicName, name, "normalPicName", &ZVImageNode::setSeNormalImageName);
 }
 
 void ZVNotiEditorPage::setBiggerPicName(const QString &name)
 {
-    if (name == m_biggerPicName && name.isNull() == m_biggerPicName.isNull())
+    keepPictureName(m_biggerPicName, name, "biggerPicName", &ZVImageNode::setSeRetinaImageName);
+}
+
+void ZVNotiEditorPage::keepPicture(Image &kept, const Image &picture, const char *key)
+{
+    if (picture == kept)
+        return;
+    const Image old = kept;
+    kept = picture;
+    if (!picture.isNull())
+        kvo::didChangeValueForKey(this, key, QVariant::fromValue(old), QVariant::fromValue(picture));
+    handleDrag();
+}
+
+void ZVNotiEditorPage::keepPictureName(QString &kept, const QString &name, const char *key,
+                                       void (ZVImageNode::*writeSlot)(const QString &))
+{
+    if (name == kept && name.isNull() == kept.isNull())
         return;
     const QSharedPointer<ZVImageNode> slot = pictureSlot();
-    const QString old = m_biggerPicName;
-    m_biggerPicName = name.isEmpty() ? QString() : name;
+    const QString old = kept;
+    kept = name.isEmpty() ? QString() : name;
     if (slot)
-        slot->setSeRetinaImageName(m_biggerPicName);
+        (slot.data()->*writeSlot)(kept);
     if (!name.isEmpty())
-        kvo::didChangeValueForKey(this, "biggerPicName", old, name);
+        kvo::didChangeValueForKey(this, key, old, name);
 }
 
 void ZVNotiEditorPage::fillPicturesFromSlot()

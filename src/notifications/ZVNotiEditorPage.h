@@ -109,6 +109,8 @@ protected:
     // Finds the shared pieces by their names in the interface file once setupUi() has made
     // them, with `fields` the names of the position fields in step-button order.
     void takeSharedOutlets(const QStringList &fields);
+    // The position field at `index` of those names; null past the last.
+    QLineEdit *positionField(int index) const { return m_positionFields.value(index); }
     // The shared part of awakeFromNib(): looks, actions, tab bars and the wells' binding.
     void awakeSharedPieces();
 
@@ -165,6 +167,10 @@ private:
     // A style chosen on the animation bar: the node takes its codes and the stage plays them.
     void chooseStyle(qint64 index);
     std::optional<ZVNotiUtil::AnimationPair> storedAnimation() const;
+    // The wells' setters for one well: `kept` is its picture or its name, `key` its property.
+    void keepPicture(Image &kept, const Image &picture, const char *key);
+    void keepPictureName(QString &kept, const QString &name, const char *key,
+                         void (ZVImageNode::*writeSlot)(const QString &));
     void handleDrag();
 
     Image m_normalPic;

@@ -1,6 +1,7 @@
 #include "ZVNotiPageSupport.h"
 
 #include "NumberText.h"
+#include "TextAttributes.h"
 #include "ZVButtonHelper.h"
 #include "ZVControlPictures.h"
 #include "ZVPictureButton.h"
@@ -20,6 +21,9 @@ QFont pixelFont(int pixels)
     font.setPixelSize(pixels);
     return font;
 }
+
+// The ground of the pages' text buttons.
+const Color kButtonColor = Color::deviceRGB(68 / 255.0, 71 / 255.0, 81 / 255.0);
 
 } // namespace
 
@@ -44,6 +48,14 @@ void showFieldValue(QLineEdit *field, int value)
         field->setText(QString::number(value));
 }
 
+std::optional<Color> storedColor(const QVariantMap &attributes)
+{
+    const QVariant color = attributes.value(TextAttributes::foregroundColor);
+    if (!color.canConvert<Color>())
+        return std::nullopt;
+    return color.value<Color>();
+}
+
 void styleLabel(QLabel *label)
 {
     label->setFont(pixelFont(12));
@@ -61,14 +73,14 @@ void styleField(QLineEdit *field)
     field->setPalette(palette);
 }
 
-void styleTextButton(QAbstractButton *button, const Color &background)
+void styleTextButton(QAbstractButton *button)
 {
     button->setFont(pixelFont(12));
     if (auto *push = qobject_cast<QPushButton *>(button))
         push->setFlat(true);
     button->setAutoFillBackground(true);
     QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, background.toQColor());
+    palette.setColor(QPalette::Button, kButtonColor.toQColor());
     button->setPalette(palette);
     buttonhelper::setTextColor(button, Color::white());
 }

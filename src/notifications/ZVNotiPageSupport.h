@@ -5,8 +5,10 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QLabel;
@@ -26,10 +28,14 @@ int fieldValue(const QLineEdit *field);
 // The field shows `value` as a whole number.
 void showFieldValue(QLineEdit *field, int value);
 
+// The colour a text style names; none when it names none.
+std::optional<Color> storedColor(const QVariantMap &attributes);
+
 // The look of the editors' own widgets (12-pixel text on the dark panels).
 void styleLabel(QLabel *label);
 void styleField(QLineEdit *field);
-void styleTextButton(QAbstractButton *button, const Color &background);
+// A flat text button with white text on the pages' button ground.
+void styleTextButton(QAbstractButton *button);
 // The dark ground of an editor page.
 void stylePage(QWidget *page);
 

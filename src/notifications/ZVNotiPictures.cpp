@@ -120,17 +120,16 @@ void registerPictures()
     add(QStringLiteral("noti_show_bg"), showBackground());
     add(QStringLiteral("noti_humming_bg"), hummingBackground());
 
-    const char *const pageTabs[] = {"noti_growl_normal", "noti_humming_normal", "noti_banner_normal"};
-    for (size_t i = 0; i < std::size(pageTabs); ++i)
-        add(QLatin1String(pageTabs[i]), tabimages::restingTab(Size{268, 25}, notitexts::kPageTabs[i]));
+    for (size_t i = 0; i < std::size(kPageTabNames); ++i)
+        add(QLatin1String(kPageTabNames[i]), tabimages::restingTab(kPageTabSize, notitexts::kPageTabs[i]));
 
     const char *const settingTabs[] = {"noti_import", "noti_font", "noti_position", "noti_animation"};
-    const double stateWidths[] = {135, 134, 134, 131};
-    const double bannerWidths[] = {202, 202, 201, 198};
     for (size_t i = 0; i < std::size(settingTabs); ++i) {
         const QString stem = QLatin1String(settingTabs[i]);
-        add(stem + QLatin1String("_normal"), tabimages::restingTab(Size{stateWidths[i], 35}, notitexts::kSettingTabs[i]));
-        add(stem + QLatin1String("2_normal"), tabimages::restingTab(Size{bannerWidths[i], 35}, notitexts::kSettingTabs[i]));
+        add(stem + QLatin1String("_normal"),
+            tabimages::restingTab(Size{kStateSettingTabWidths.at(i), kSettingTabHeight}, notitexts::kSettingTabs[i]));
+        add(stem + QLatin1String("2_normal"),
+            tabimages::restingTab(Size{kBannerSettingTabWidths.at(i), kSettingTabHeight}, notitexts::kSettingTabs[i]));
     }
 }
 

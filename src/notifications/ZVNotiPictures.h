@@ -3,6 +3,7 @@
 #include "Geometry.h"
 #include "Image.h"
 
+#include <QList>
 #include <QString>
 
 // The pictures the notification pages ship, drawn by our own code and registered in the
@@ -20,6 +21,16 @@ namespace notipictures {
 // The picture at the screens' scale (two pixels per point on a Retina screen, else one); null
 // for a name that is not one of them.
 Image imageNamed(const QString &name);
+
+// The resting page tabs' names, by tab index (growl, humming, banner).
+inline const char *const kPageTabNames[] = {"noti_growl_normal", "noti_humming_normal", "noti_banner_normal"};
+
+// The sizes of the tabs, resting and active alike: the page tabs and the settings tabs, 35
+// points high, of the state editors and of the banner editor.
+constexpr Size kPageTabSize{268, 25};
+constexpr double kSettingTabHeight = 35;
+inline const QList<double> kStateSettingTabWidths{135, 134, 134, 131};
+inline const QList<double> kBannerSettingTabWidths{202, 202, 201, 198};
 
 // Where the humming stage's sample text cursor stands, from the stage's top-left corner.
 constexpr Point kHummingCursor{114, 156};

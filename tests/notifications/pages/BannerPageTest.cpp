@@ -24,25 +24,7 @@
 
 namespace {
 
-class BannerPage : public OpenSkin
-{
-public:
-    void SetUp() override
-    {
-        OpenSkin::SetUp();
-        page = std::make_unique<NotiBannerViewController>();
-        page->show();
-    }
-    void TearDown() override
-    {
-        page.reset();
-        OpenSkin::TearDown();
-    }
-    void showTab(int index) { QTest::mouseClick(page->settingTabBar()->tabButtons().at(index), Qt::LeftButton); }
-    void dragOnStage(QPointF from, QPointF by) { pagefixture::drag(page->movableShowScrollView()->host(), from, by); }
-
-    std::unique_ptr<NotiBannerViewController> page;
-};
+using BannerPage = EditorPage<NotiBannerViewController>;
 
 TEST_F(BannerPage, ShowsTheBannerWithItsTitleBlockAndWritesNothingByLooking)
 {

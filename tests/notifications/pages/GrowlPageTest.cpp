@@ -33,44 +33,33 @@
 namespace {
 
 template <typename Page>
-class StatePage : public OpenSkin
+class StatePage : public EditorPage<Page>
 {
 public:
-    void SetUp() override
-    {
-        OpenSkin::SetUp();
-        page = std::make_unique<Page>();
-        page->show();
-    }
     void TearDown() override
     {
         ZVDragDropImageView::setOpenPanelForTesting({});
-        page.reset();
-        OpenSkin::TearDown();
+        EditorPage<Page>::TearDown();
     }
 
     void select(int row)
     {
-        page->tableView()->selectionModel()->setCurrentIndex(page->modeArrayController()->index(row),
-                                                             QItemSelectionModel::ClearAndSelect);
+        this->page->tableView()->selectionModel()->setCurrentIndex(this->page->modeArrayController()->index(row),
+                                                                   QItemSelectionModel::ClearAndSelect);
     }
-    void showTab(int index) { QTest::mouseClick(page->settingTabBar()->tabButtons().at(index), Qt::LeftButton); }
     void type(QLineEdit *field, const QString &text)
     {
         field->selectAll();
         QTest::keyClicks(field, text);
         QTest::keyClick(field, Qt::Key_Return);
     }
-    void dragOnStage(QPointF from, QPointF by) { pagefixture::drag(page->movableShowScrollView()->host(), from, by); }
     // Where a point of the notification view lies on the host, y down.
     QPointF onHost(Point inNotification)
     {
-        const Rect frame = page->notificationView()->frame();
-        const double stageHeight = page->movableShowView()->bounds().size.height;
+        const Rect frame = this->page->notificationView()->frame();
+        const double stageHeight = this->page->movableShowView()->bounds().size.height;
         return QPointF(frame.origin.x + inNotification.x, stageHeight - frame.origin.y - inNotification.y);
     }
-
-    std::unique_ptr<Page> page;
 };
 
 using GrowlPage = StatePage<NotiGrowlViewController>;

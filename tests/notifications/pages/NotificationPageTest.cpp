@@ -23,20 +23,9 @@
 
 namespace {
 
-class NotificationPage : public OpenSkin
+class NotificationPage : public ShownPage<NotificationViewController>
 {
 public:
-    void SetUp() override
-    {
-        OpenSkin::SetUp();
-        page = std::make_unique<NotificationViewController>();
-        page->show();
-    }
-    void TearDown() override
-    {
-        page.reset();
-        OpenSkin::TearDown();
-    }
     void showTab(int index) { QTest::mouseClick(page->switchTabBar()->tabButtons().at(index), Qt::LeftButton); }
     QWidget *shown() const
     {
@@ -49,8 +38,6 @@ public:
         }
         return found;
     }
-
-    std::unique_ptr<NotificationViewController> page;
 };
 
 TEST_F(NotificationPage, ItsThreeTabsShowOneEditorEach)

@@ -14,6 +14,8 @@
 
 #include "Screen.h"
 #include "TextAttributes.h"
+#include "WindowHost.h"
+#include "ZVStageScrollView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,8 +23,11 @@
 #include <QWidget>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace pagefixture {
 
@@ -166,4 +171,39 @@ public:
     QTemporaryDir work;
     QSharedPointer<ZVSkinEditorSourceLoader> loader;
     QSharedPointer<ZVSKinEditorSkinObject> skinObject;
+};
+
+// A page shown on the open skin.
+template <typename Page>
+class ShownPage : public OpenSkin
+{
+public:
+    void SetUp() override
+    {
+        OpenSkin::SetUp();
+        page = std::make_unique<Page>();
+        page->show();
+    }
+    void TearDown() override
+    {
+        page.reset();
+        OpenSkin::TearDown();
+    }
+
+    std::unique_ptr<Page> page;
+};
+
+// An editor page shown on the open skin, with its settings tabs and its stage at hand.
+template <typename Page>
+class EditorPage : public ShownPage<Page>
+{
+public:
+    void showTab(int index)
+    {
+        QTest::mouseClick(this->page->settingTabBar()->tabButtons().at(index), Qt::LeftButton);
+    }
+    void dragOnStage(QPointF from, QPointF by)
+    {
+        pagefixture::drag(this->page->movableShowScrollView()->host(), from, by);
+    }
 };

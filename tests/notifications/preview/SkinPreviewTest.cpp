@@ -65,6 +65,16 @@ protected:
         skinfixture::writeMacSkin(folder(name), skin);
         return folder(name);
     }
+    // A fixture Mac skin with a 300 x 60 window, no shadow and no decorations.
+    static skinfixture::MacSkin plainSkin()
+    {
+        skinfixture::MacSkin skin;
+        skin.background = QSize(300, 60);
+        skin.shadow = false;
+        skin.decorations = false;
+        skin.fontSize = 9;
+        return skin;
+    }
     // Rewrites the growl or humming states of a skin's description.
     static void setStates(const QString &skinFolder, const QString &key, const QVariantList &states)
     {
@@ -166,12 +176,7 @@ TEST_F(Preview, PreviewLoadsTellNoInputMethod)
 // 100 x 50 and a banner of 280 x 70.
 TEST_F(Preview, TheWholePreviewStacksTheWindowAndTheNotifications)
 {
-    skinfixture::MacSkin skin;
-    skin.background = QSize(300, 60);
-    skin.shadow = false;
-    skin.decorations = false;
-    skin.fontSize = 9;
-    const QString path = macSkin("stack", skin);
+    const QString path = macSkin("stack", plainSkin());
     const Image window = preview.generatePreview(path);
     ASSERT_EQ(window.size(), Size(300, 60)) << "the fixture's window";
 
@@ -201,12 +206,7 @@ TEST_F(Preview, TheWholePreviewStacksTheWindowAndTheNotifications)
 // unequal widths never overlap; without humming states the growl rows follow the window.
 TEST_F(Preview, StatesCloseUpAndStopAtSix)
 {
-    skinfixture::MacSkin skin;
-    skin.background = QSize(300, 60);
-    skin.shadow = false;
-    skin.decorations = false;
-    skin.fontSize = 9;
-    const QString path = macSkin("states", skin);
+    const QString path = macSkin("states", plainSkin());
     skinfixture::writePicture(QDir(path).filePath("Skin/narrow.png"), QSize(60, 50), QColor(0, 0, 0));
     setStates(path, "HummingNotif", {});
     // Slots 0, 2, 3, 4, 5, 6 and 7 (1 empty), the one at slot 2 narrower, and slot 3 naming a
@@ -236,12 +236,7 @@ TEST_F(Preview, StatesCloseUpAndStopAtSix)
 // pictures, and the open skin keeps its folder.
 TEST_F(Preview, ARenderedCopyShowsItsOwnPictures)
 {
-    skinfixture::MacSkin skin;
-    skin.background = QSize(300, 60);
-    skin.shadow = false;
-    skin.decorations = false;
-    skin.fontSize = 9;
-    const QString path = macSkin("copy", skin);
+    const QString path = macSkin("copy", plainSkin());
     QDir().mkpath(folder("open"));
     ZVSkinPathHelper::defaultHelper().setPathToSkin(folder("open"));
     const Image whole = preview.generateWholePreview(path);
