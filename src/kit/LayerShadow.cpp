@@ -133,16 +133,17 @@ void blurRemembered(const Layer &layer, std::vector<uint8_t> &alpha, int w, int 
         alpha = it->output;
         return;
     }
-    std::vector<uint8_t> input = alpha;
-    blurAlpha(alpha, w, h, sigma);
-    if (!self)
+    if (!self) {
+        blurAlpha(alpha, w, h, sigma);
         return;
+    }
     if (it == memos.end())
         it = memos.insert(memos.end(), BlurMemo{self, 0, 0, 0, {}, {}});
     it->w = w;
     it->h = h;
     it->sigma = sigma;
-    it->input = std::move(input);
+    it->input = alpha; // into the memo's own buffer: a changed shadow allocates nothing
+    blurAlpha(alpha, w, h, sigma);
     it->output = alpha;
 }
 
