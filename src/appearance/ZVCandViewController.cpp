@@ -9,6 +9,7 @@
 #include "ZVAppearanceTexts.h"
 #include "ZVButtonHelper.h"
 #include "ZVCandViewNode.h"
+#include "ZVPaddingKeys.h"
 #include "ZVSKinEditorSkinObject.h"
 #include "ZVShadowAdjustViewController.h"
 #include "ZVUndoManager.h"
@@ -24,11 +25,6 @@ const QString kFontPath = QStringLiteral("candLayerNode.style.") + TextAttribute
 const QString kFocusColorPath = QStringLiteral("candLayerNode.hotStyle.") + TextAttributes::foregroundColor;
 const QString kNonFocusColorPath = QStringLiteral("candLayerNode.style.") + TextAttributes::foregroundColor;
 const QString kRootPath = QStringLiteral("_appDelegate.skinObject.skinData.candViewNode.candLayerNode");
-const QStringList kPaddingKeys{QStringLiteral("leftPadding"), QStringLiteral("rightPadding"),
-                               QStringLiteral("topPadding"), QStringLiteral("bottomPadding")};
-
-constexpr qint64 kPaddingLimit = 1000;
-
 } // namespace
 
 ZVCandViewController::ZVCandViewController(QWidget *parent)
@@ -50,8 +46,7 @@ ZVCandViewController::ZVCandViewController(QWidget *parent)
                 appearancepictures::tabPicture(267, appearancetexts::kRelativePosition, true), m_ui->positionSetView}});
     m_shadowPage = new ZVShadowAdjustViewController(m_ui->shadowSetView);
     m_shadowPage->setShadowNode(m_candLayerNode ? m_candLayerNode->shadowNode() : nullptr);
-    for (ZVDataControl *stepper : {m_ui->topPadding, m_ui->leftPadding, m_ui->bottomPadding, m_ui->rightPadding})
-        stepper->setDelegate(this);
+    paddingSteppers().setDelegate(this);
     settingTabBar()->selectButtonAtIndex(0);
     setPaddingValue();
     m_ui->focusFontColorPickView->startBind();
@@ -69,9 +64,7 @@ ZVCandViewController::~ZVCandViewController()
 
 void ZVCandViewController::addObservers()
 {
-    QStringList paths;
-    for (const QString &key : kPaddingKeys)
-        paths.append(kPaddingPrefix + key);
+    QStringList paths = paddingkeys::paths(kPaddingPrefix);
     paths << kFontPath << kFocusColorPath << kNonFocusColorPath << kRootPath;
     m_bindDict.observe(this, paths, [this](const QString &path, const KVChange &change) { modelChanged(path, change); });
 }
@@ -81,15 +74,9 @@ void ZVCandViewController::removeObservers()
     m_bindDict.clear();
 }
 
-ZVDataControl *ZVCandViewController::stepperOf(const QString &paddingKey) const
+ZVPaddingSteppers ZVCandViewController::paddingSteppers() const
 {
-    if (paddingKey == QLatin1String("leftPadding"))
-        return m_ui->leftPadding;
-    if (paddingKey == QLatin1String("rightPadding"))
-        return m_ui->rightPadding;
-    if (paddingKey == QLatin1String("topPadding"))
-        return m_ui->topPadding;
-    return m_ui->bottomPadding;
+    return {m_ui->topPadding, m_ui->leftPadding, m_ui->bottomPadding, m_ui->rightPadding};
 }
 
 void ZVCandViewController::modelChanged(const QString &path, const KVChange &change)
@@ -102,7 +89,7 @@ void ZVCandViewController::modelChanged(const QString &path, const KVChange &cha
         setCandLayerNode(v.value<QSharedPointer<ZVCandLayerNode>>());
         refreshForNewNode();
     } else if (path.startsWith(kPaddingPrefix)) {
-        ZVDataControl *stepper = stepperOf(path.mid(kPaddingPrefix.size()));
+        ZVDataControl *stepper = paddingSteppers().stepperOf(path.mid(kPaddingPrefix.size()));
         if (!value::isNone(v) && pagevalue::differs(stepper->intValue(), v))
             stepper->setIntValue(v.toLongLong());
     } else if (path == kFontPath) {
@@ -142,12 +129,8 @@ void ZVCandViewController::buildFontView()
 void ZVCandViewController::setPaddingValue()
 {
     const QSharedPointer<ZVSkinPadding> padding = m_candLayerNode ? m_candLayerNode->padding() : nullptr;
-    if (!padding)
-        return;
-    m_ui->topPadding->setIntValue(padding->topPadding());
-    m_ui->leftPadding->setIntValue(padding->leftPadding());
-    m_ui->bottomPadding->setIntValue(padding->bottomPadding());
-    m_ui->rightPadding->setIntValue(padding->rightPadding());
+    if (padding)
+        paddingSteppers().show(*padding);
 }
 
 void ZVCandViewController::setFont(const Font &font)
@@ -225,37 +208,8 @@ void ZVCandViewController::setNonFocusColor(const Color &color)
     }
 }
 
-qint64 ZVCandViewController::tagOf(const ZVDataControl *control) const
-{
-    const ZVDataControl *const steppers[] = {m_ui->topPadding, m_ui->leftPadding, m_ui->bottomPadding,
-                                             m_ui->rightPadding};
-    for (qint64 i = 0; i < 4; ++i) {
-        if (steppers[i] == control)
-            return i + 1;
-    }
-    return 0;
-}
-
 void ZVCandViewController::setPading(ZVDataControl *control, qint64 value)
 {
-    const QSharedPointer<ZVSkinPadding> padding = m_candLayerNode ? m_candLayerNode->padding() : nullptr;
-    const qint64 v = std::clamp(value, -kPaddingLimit, kPaddingLimit);
-    if (!padding)
-        return;
-    switch (tagOf(control)) {
-    case 1:
-        padding->setTopPadding(v);
-        break;
-    case 2:
-        padding->setLeftPadding(v);
-        break;
-    case 3:
-        padding->setBottomPadding(v);
-        break;
-    case 4:
-        padding->setRightPadding(v);
-        break;
-    default:
-        break;
-    }
+    if (const QSharedPointer<ZVSkinPadding> padding = m_candLayerNode ? m_candLayerNode->padding() : nullptr)
+        paddingSteppers().write(control, value, *padding);
 }

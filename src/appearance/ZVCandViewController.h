@@ -5,6 +5,7 @@
 #include "ZVCandLayerNode.h"
 #include "ZVDataControl.h"
 #include "ZVFontPanel.h"
+#include "ZVPaddingSteppers.h"
 #include "ZVPageObservations.h"
 #include "ZVSettingsPage.h"
 
@@ -67,8 +68,7 @@ private:
     void removeObservers();
     void modelChanged(const QString &path, const KVChange &change);
     void refreshForNewNode();
-    ZVDataControl *stepperOf(const QString &paddingKey) const;
-    qint64 tagOf(const ZVDataControl *control) const;
+    ZVPaddingSteppers paddingSteppers() const;
 
     std::unique_ptr<Ui::ZVCandViewController> m_ui;
     ZVPageObservations m_bindDict;

@@ -19,6 +19,7 @@
 #include "ZVCandiEditorSelectedView.h"
 #include "ZVGuideLayer.h"
 #include "ZVImageLayerNode.h"
+#include "ZVPaddingKeys.h"
 #include "ZVSkinEditorCandiView.h"
 #include "ZVSkinLayoutSourceLoaderProtocol.h"
 #include "ZVSkinPadding.h"
@@ -41,20 +42,9 @@ const QString kDecorativeNamePath = QStringLiteral("aniFrames.tagObj.imgName");
 // A picture name's reload waits for the rest of the model's change (its twin names).
 constexpr qint64 kReloadDelayMs = 20;
 
-const QStringList kPaddingKeys{QStringLiteral("leftPadding"), QStringLiteral("rightPadding"),
-                               QStringLiteral("topPadding"), QStringLiteral("bottomPadding")};
-
 QStringList layerPositionPaths(const QString &layer)
 {
-    QStringList paths{layer + QStringLiteral(".align")};
-    for (const QString &key : kPaddingKeys)
-        paths.append(layer + QStringLiteral(".padding.") + key);
-    return paths;
-}
-
-QSharedPointer<ZVImageLayerNode> layerOf(const View *view)
-{
-    return view ? ZVModelObject::sharedObject<ZVImageLayerNode>(view->tagObj()) : nullptr;
+    return QStringList{layer + QStringLiteral(".align")} << paddingkeys::paths(layer + QStringLiteral(".padding."));
 }
 
 bool missing(const QVariant &value)
@@ -86,8 +76,8 @@ void ZVCandiEditorView::buildBindPairs()
         m_bindPairs.append({path, kUpdatePageUp});
     for (const QString &path : layerPositionPaths(QStringLiteral("pageDownNode")))
         m_bindPairs.append({path, kUpdatePageDown});
-    for (const QString &key : kPaddingKeys)
-        m_bindPairs.append({QStringLiteral("candLayerNode.padding.") + key, kCandiPaddingChanged});
+    for (const QString &path : paddingkeys::paths(QStringLiteral("candLayerNode.padding.")))
+        m_bindPairs.append({path, kCandiPaddingChanged});
     m_bindPairs.append({QStringLiteral("bgNode.cursorOffset"), QStringLiteral("cursorOffset")});
     m_bindPairs.append({kModelFontPath, kCanvasFontPath});
     m_bindPairs.append({QStringLiteral("candLayerNode.style.") + TextAttributes::foregroundColor, kCandiColorTarget});
@@ -95,9 +85,7 @@ void ZVCandiEditorView::buildBindPairs()
                         QStringLiteral("candiView.candisView.selectedCandiColor")});
 
     m_adorningKeyPaths = QStringList{QStringLiteral("tagObj.align")};
-    for (const QString &key : kPaddingKeys)
-        m_adorningKeyPaths.append(QStringLiteral("tagObj.padding.") + key);
-    m_adorningKeyPaths.append(kDecorativeNamePath);
+    m_adorningKeyPaths << paddingkeys::paths(QStringLiteral("tagObj.padding.")) << kDecorativeNamePath;
     m_selfKeyPaths = {kCanvasFontPath};
     for (const char *look : {"aniFrames", "hoverAniFrames", "pressAniFrames", "inactiveAniFrames"})
         m_pageButtonKeyPaths.append(QLatin1String(look) + QStringLiteral(".tagObj.imgName"));
@@ -186,7 +174,7 @@ void ZVCandiEditorView::observeValueForKeyPath(const QString &keyPath, QObject *
         } else if (target == kCandiPaddingChanged) {
             if (!busy) {
                 const float v = newValue.toFloat();
-                const int side = int(kPaddingKeys.indexOf(keyPath.section(QLatin1Char('.'), -1)));
+                const int side = int(paddingkeys::keys().indexOf(keyPath.section(QLatin1Char('.'), -1)));
                 if (side >= 0 && v != m_candiPaddings[std::size_t(side)])
                     candiPaddingChanged(side);
                 canvasCheck();
@@ -285,7 +273,7 @@ void ZVCandiEditorView::viewRectDidChanged(View *view, const Rect &rect)
         showGuideLineWithRect(rect, lines);
     } else if (view == m_candiView->bgView()) {
         updateCandiPadding();
-    } else if (const QSharedPointer<ZVImageLayerNode> node = layerOf(view);
+    } else if (const QSharedPointer<ZVImageLayerNode> node = ZVSkinEditorCandiView::layerOf(view);
                node && qobject_cast<ZVAnimImageView *>(view)) {
         // The picture now stands where its node will say.
         m_candiView->macSkinEngine().useLayerAlignmentOfAdorning(view);
@@ -361,7 +349,8 @@ void ZVCandiEditorView::updateCandiPadding()
                        float(minY(c) - minY(b))};
     if (m_candViewNode) {
         for (int side = Left; side <= Bottom; ++side)
-            kvc::setValueForKeyPath(m_candViewNode.data(), QStringLiteral("candLayerNode.padding.") + kPaddingKeys[side],
+            kvc::setValueForKeyPath(m_candViewNode.data(),
+                                    QStringLiteral("candLayerNode.padding.") + paddingkeys::keys()[side],
                                     qint64(std::trunc(m_candiPaddings[std::size_t(side)])));
     }
     updateAllPicturePositions();
@@ -407,7 +396,7 @@ void ZVCandiEditorView::candiPaddingChanged(int side)
     Rect b(minX(c) - left, minY(c) - bottom, c.size.width + left + right, c.size.height + top + bottom);
     auto writeBack = [&](int changed, float value) {
         if (!undoing)
-            kvc::setValueForKeyPath(padding.data(), kPaddingKeys[changed], qint64(value));
+            kvc::setValueForKeyPath(padding.data(), paddingkeys::keys()[changed], qint64(value));
     };
     if (picture.width > b.size.width) {
         b.size.width = picture.width;

@@ -34,11 +34,6 @@ constexpr int kUp = 126;
 constexpr float kMinZoom = 1;
 constexpr float kMaxZoom = 3;
 
-QSharedPointer<ZVImageLayerNode> layerOf(const View *view)
-{
-    return view ? ZVModelObject::sharedObject<ZVImageLayerNode>(view->tagObj()) : nullptr;
-}
-
 QSharedPointer<ZVCandViewNode> delegatesNode()
 {
     const QSharedPointer<ZVSKinEditorSkinObject> skin = ZVAppDelegate::sharedDelegate()->skinObject();
@@ -161,7 +156,7 @@ bool ZVCandiEditorViewController::removeAdorningWithIndex(qint32 index)
     if (index < 1 || index >= subs.size() || !window->adorningViews().contains(subs.at(index)))
         return false;
     View *view = subs.at(index);
-    const QSharedPointer<ZVImageLayerNode> node = layerOf(view);
+    const QSharedPointer<ZVImageLayerNode> node = ZVSkinEditorCandiView::layerOf(view);
     m_canvas->unbindAdorningViewProperties(view);
     window->removeAdorningView(view);
     m_canvas->selectCandiSubViewAtIndex(-1);
@@ -180,7 +175,7 @@ void ZVCandiEditorViewController::removeSelectedAdorningView(const Notification 
         return;
     ZVSkinEditorCandiView *window = m_canvas->candiView();
     for (View *view : window->adorningViews()) {
-        if (layerOf(view) != node)
+        if (ZVSkinEditorCandiView::layerOf(view) != node)
             continue;
         m_canvas->unbindAdorningViewProperties(view);
         window->removeAdorningView(view);

@@ -3,23 +3,15 @@
 #include "NumberText.h"
 #include "ZVAlignmentGrid.h"
 #include "ZVAppearancePictures.h"
+#include "ZVPaddingKeys.h"
 #include "ZVYUp.h"
 
 #include "ui_ZVRelativePositionView.h"
-
-#include <algorithm>
 
 namespace {
 
 const QString kPaddingPrefix = QStringLiteral("imageNode.padding.");
 const QString kAlignPath = QStringLiteral("imageNode.align");
-
-constexpr qint64 kPaddingLimit = 1000;
-
-Size sizeOf(const QWidget *w)
-{
-    return Size{double(w->width()), double(w->height())};
-}
 
 } // namespace
 
@@ -32,8 +24,7 @@ ZVRelativePositionView::ZVRelativePositionView(QWidget *parent)
     const Image marker = appearancepictures::imageNamed(QStringLiteral("position_marker"));
     m_ui->positionView->setImage(marker);
     m_ui->positionView->resize(int(marker.size().width), int(marker.size().height));
-    for (ZVDataControl *stepper : {m_ui->topPadding, m_ui->leftPadding, m_ui->bottomPadding, m_ui->rightPadding})
-        stepper->setDelegate(this);
+    paddingSteppers().setDelegate(this);
     setAlign(22);
 }
 
@@ -50,10 +41,7 @@ void ZVRelativePositionView::setImageNode(const QSharedPointer<ZVImageLayerNode>
     setPaddingValue();
     if (!node)
         return;
-    m_observations.observe(this,
-                           {kPaddingPrefix + QStringLiteral("leftPadding"), kPaddingPrefix + QStringLiteral("rightPadding"),
-                            kPaddingPrefix + QStringLiteral("topPadding"), kPaddingPrefix + QStringLiteral("bottomPadding"),
-                            kAlignPath},
+    m_observations.observe(this, paddingkeys::paths(kPaddingPrefix) << kAlignPath,
                            [this](const QString &path, const KVChange &change) { modelChanged(path, change); });
 }
 
@@ -74,32 +62,24 @@ void ZVRelativePositionView::modelChanged(const QString &path, const KVChange &c
         }
         return;
     }
-    const QString key = path.mid(kPaddingPrefix.size());
-    ZVDataControl *stepper = key == QLatin1String("leftPadding")    ? m_ui->leftPadding
-                             : key == QLatin1String("rightPadding") ? m_ui->rightPadding
-                             : key == QLatin1String("topPadding")   ? m_ui->topPadding
-                                                                    : m_ui->bottomPadding;
+    ZVDataControl *stepper = paddingSteppers().stepperOf(path.mid(kPaddingPrefix.size()));
     if (pagevalue::differs(stepper->intValue(), v))
         stepper->setIntValue(v.toLongLong());
 }
 
 void ZVRelativePositionView::setPaddingValue()
 {
-    if (const QSharedPointer<ZVSkinPadding> padding = m_imageNode ? m_imageNode->padding() : nullptr) {
-        m_ui->topPadding->setIntValue(padding->topPadding());
-        m_ui->leftPadding->setIntValue(padding->leftPadding());
-        m_ui->bottomPadding->setIntValue(padding->bottomPadding());
-        m_ui->rightPadding->setIntValue(padding->rightPadding());
-    }
+    if (const QSharedPointer<ZVSkinPadding> padding = m_imageNode ? m_imageNode->padding() : nullptr)
+        paddingSteppers().show(*padding);
     setAlign(alignmentgrid::checkAlign(m_imageNode ? m_imageNode->align() : 22));
 }
 
 void ZVRelativePositionView::setAlign(qint64 code)
 {
     const Rect grid = yup::frameOf(m_ui->positionBgView);
+    const Size marker = yup::boundsOf(m_ui->positionView).size;
     const Point offset =
-        alignmentgrid::markerOffset(code, sizeOf(m_ui->positionBgView), grid.size.height, sizeOf(m_ui->positionView));
-    const Size marker = sizeOf(m_ui->positionView);
+        alignmentgrid::markerOffset(code, yup::boundsOf(m_ui->positionBgView).size, grid.size.height, marker);
     yup::setFrame(m_ui->positionView,
                   Rect(grid.origin.x + offset.x, grid.origin.y + offset.y, marker.width, marker.height));
     const alignmentgrid::Sides sides = alignmentgrid::anchoredSides(code);
@@ -139,7 +119,7 @@ void ZVRelativePositionView::setMousePoint(const QVariantMap &point)
         return;
     const double x = numtext::floatValue(point.value(QStringLiteral("px")));
     const double y = numtext::floatValue(point.value(QStringLiteral("py")));
-    const qint64 code = alignmentgrid::codeForClick(x, y, sizeOf(m_ui->positionBgView));
+    const qint64 code = alignmentgrid::codeForClick(x, y, yup::boundsOf(m_ui->positionBgView).size);
     if (code == m_imageNode->align())
         return;
     const qint64 aligned = alignmentgrid::checkAlign(code);
@@ -161,37 +141,13 @@ void ZVRelativePositionView::setNodeAlign(qint64 code)
         m_imageNode->setAlign(int(code));
 }
 
-qint64 ZVRelativePositionView::tagOf(const ZVDataControl *control) const
+ZVPaddingSteppers ZVRelativePositionView::paddingSteppers() const
 {
-    const ZVDataControl *const steppers[] = {m_ui->topPadding, m_ui->leftPadding, m_ui->bottomPadding,
-                                             m_ui->rightPadding};
-    for (qint64 i = 0; i < 4; ++i) {
-        if (steppers[i] == control)
-            return i + 1;
-    }
-    return 0;
+    return {m_ui->topPadding, m_ui->leftPadding, m_ui->bottomPadding, m_ui->rightPadding};
 }
 
 void ZVRelativePositionView::setPading(ZVDataControl *control, qint64 value)
 {
-    const QSharedPointer<ZVSkinPadding> padding = m_imageNode ? m_imageNode->padding() : nullptr;
-    if (!padding)
-        return;
-    const qint64 v = std::clamp(value, -kPaddingLimit, kPaddingLimit);
-    switch (tagOf(control)) {
-    case 1:
-        padding->setTopPadding(v);
-        break;
-    case 2:
-        padding->setLeftPadding(v);
-        break;
-    case 3:
-        padding->setBottomPadding(v);
-        break;
-    case 4:
-        padding->setRightPadding(v);
-        break;
-    default:
-        break;
-    }
+    if (const QSharedPointer<ZVSkinPadding> padding = m_imageNode ? m_imageNode->padding() : nullptr)
+        paddingSteppers().write(control, value, *padding);
 }

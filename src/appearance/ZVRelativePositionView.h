@@ -2,6 +2,7 @@
 
 #include "ZVDataControl.h"
 #include "ZVImageLayerNode.h"
+#include "ZVPaddingSteppers.h"
 #include "ZVPageObservations.h"
 #include "ZVPositionBgView.h"
 
@@ -53,7 +54,7 @@ public:
 
 private:
     void modelChanged(const QString &path, const KVChange &change);
-    qint64 tagOf(const ZVDataControl *control) const;
+    ZVPaddingSteppers paddingSteppers() const;
 
     std::unique_ptr<Ui::ZVRelativePositionView> m_ui;
     ZVPageObservations m_observations;

@@ -31,13 +31,6 @@ void setTextColor(QWidget *widget, const Color &color)
     widget->setPalette(palette);
 }
 
-// The key's value is stored and reported, so that the control bound to it follows.
-template <typename T>
-void publish(QObject *page, const char *key, T &field, const T &value)
-{
-    kvo::assign(page, key, field, value);
-}
-
 qint64 percentOf(const Color &color)
 {
     return qint64(std::trunc(color.alphaComponent() * 100));
@@ -127,22 +120,22 @@ void ZVShadowAdjustViewController::handleShadow()
 
 void ZVShadowAdjustViewController::showColor(const Color &color)
 {
-    publish(this, "shadowColor", m_shadowColor, color);
-    publish(this, "alpha", m_alpha, percentOf(color));
+    kvo::assign(this, "shadowColor", m_shadowColor, color);
+    kvo::assign(this, "alpha", m_alpha, percentOf(color));
     m_ui->slider->setValue(int(std::lround(color.alphaComponent() * 100)));
 }
 
 void ZVShadowAdjustViewController::showRadius(qint64 radius)
 {
-    publish(this, "distance", m_distance, radius);
-    publish(this, "tmpDistance", m_tmpDistance, std::clamp(radius + kMinRing, kMinRing, kMaxRing));
+    kvo::assign(this, "distance", m_distance, radius);
+    kvo::assign(this, "tmpDistance", m_tmpDistance, std::clamp(radius + kMinRing, kMinRing, kMaxRing));
 }
 
 void ZVShadowAdjustViewController::showOffset(const Point &offset)
 {
-    publish(this, "centerPoint", m_centerPoint, offset);
-    publish(this, "xValue", m_xValue, qint64(std::int32_t(offset.x)));
-    publish(this, "yValue", m_yValue, qint64(std::int32_t(offset.y)));
+    kvo::assign(this, "centerPoint", m_centerPoint, offset);
+    kvo::assign(this, "xValue", m_xValue, qint64(std::int32_t(offset.x)));
+    kvo::assign(this, "yValue", m_yValue, qint64(std::int32_t(offset.y)));
 }
 
 void ZVShadowAdjustViewController::setAllEnable(bool enabled)
@@ -248,7 +241,7 @@ void ZVShadowAdjustViewController::setShadowColor(const Color &color)
     if (m_shadowNode)
         m_shadowNode->setColor(color);
     m_ui->slider->setValue(int(std::lround(color.alphaComponent() * 100)));
-    publish(this, "alpha", m_alpha, percentOf(color));
+    kvo::assign(this, "alpha", m_alpha, percentOf(color));
 }
 
 void ZVShadowAdjustViewController::sliderPressed()

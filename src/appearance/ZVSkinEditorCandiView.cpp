@@ -136,7 +136,7 @@ void ZVSkinEditorCandiView::reloadPageButton(ZVAnimImageBtn *button)
 
 QSharedPointer<ZVImageLayerNode> ZVSkinEditorCandiView::layerOf(const View *view)
 {
-    return ZVModelObject::sharedObject<ZVImageLayerNode>(view->tagObj());
+    return view ? ZVModelObject::sharedObject<ZVImageLayerNode>(view->tagObj()) : nullptr;
 }
 
 View *ZVSkinEditorCandiView::adorningViewAtIndex(qint32 index) const

@@ -74,6 +74,8 @@ public:
     // A new decorative view for the node, with its pictures and its size, tagged with the
     // node, appended to adorningViews(). It becomes a sub-view at updateViewsLevel().
     ZVAnimImageView *addAdorningViewFromNode(const QSharedPointer<ZVImageLayerNode> &node);
+    // The picture layer a view of the window draws (its tag object); none for no view.
+    static QSharedPointer<ZVImageLayerNode> layerOf(const View *view);
     // Stacks the background, candidate text view, page buttons and decorative views as
     // sub-views by their nodes' levels (ascending; equal levels keep that order), the common
     // tip bar directly below the first element of level 1.
@@ -135,7 +137,6 @@ public:
 
 private:
     void setup();
-    static QSharedPointer<ZVImageLayerNode> layerOf(const View *view);
     void reloadPageButton(ZVAnimImageBtn *button);
 
     ZVAnimBackgroundView *m_bgView = nullptr;

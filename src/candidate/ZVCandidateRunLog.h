@@ -11,6 +11,7 @@
 namespace candlog {
 
 // Log types per class.
+inline constexpr qint64 kCandidatesViewLogType = 27; // ZVCandidatesView3
 inline constexpr qint64 kTextViewLogType = 32;  // ZVCandTextView, ZVTextLayer, ZVScrollBackgroundView
 inline constexpr qint64 kScrollTipLogType = 33; // ZVScrollTipView
 inline constexpr qint64 kModeTipLogType = 34;   // ZVModeTipView

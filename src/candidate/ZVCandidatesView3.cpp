@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr qint64 kLog = 27;
+constexpr qint64 kLog = candlog::kCandidatesViewLogType;
 
 // The skin model's V-mode padding of the input method's window: left, right, top, bottom.
 constexpr _ZVPadding kVModeCandPadding{10, 50, 10, 10};

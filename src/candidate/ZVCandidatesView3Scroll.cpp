@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr qint64 kLog = 27;
+constexpr qint64 kLog = candlog::kCandidatesViewLogType;
 constexpr double kCloseSeconds = 0.2;
 constexpr double kExpandSeconds = 0.3;
 
@@ -39,9 +39,7 @@ bool inBottomRow(int align)
 }
 
 // Where a PC button goes. Buttons that do not follow the window's bottom stay; an expand
-// places those of shown slotCount at once.
-enum class SlotMove { Stay, PlaceAtOnce, Slide };
-
+// places those of shown slots at once.
 struct PcSlot
 {
     const _ZVButton &record;
@@ -64,6 +62,13 @@ struct PcSlot
 double floatHalf(float height)
 {
     return double(height * 0.5f);
+}
+
+// The scheme of the engine's display mode (H2 in mode 1, else H1), which holds the slots.
+const _ZVSkinSchemeH1 &schemeInUse(const ZVPCSkinLayoutEngine &engine)
+{
+    return engine.currentDisplayMode() == 1 ? engine.pcSkinCandi().m_schemeH2.candSkinScheme
+                                            : engine.pcSkinCandi().m_schemeH1;
 }
 
 } // namespace
@@ -215,8 +220,7 @@ void ZVCandidatesView3::expandMacAdornings(const Rect &expandedBg, const Rect &s
 void ZVCandidatesView3::closePcButtons()
 {
     const ZVPCSkinLayoutEngine *engine = m_pcSkinEngine.get();
-    const _ZVSkinSchemeH1 &scheme = engine->currentDisplayMode() == 1 ? engine->pcSkinCandi().m_schemeH2.candSkinScheme
-                                                                      : engine->pcSkinCandi().m_schemeH1;
+    const _ZVSkinSchemeH1 &scheme = schemeInUse(*engine);
     const uint64_t slotCount = scheme.m_totalBtnCount;
     if (slotCount < 3)
         return;
@@ -231,7 +235,7 @@ void ZVCandidatesView3::closePcButtons()
 
     for (int k = 2; k < ZVSlotCount(slotCount); ++k) {
         const PcSlot slot{scheme.m_buttons[k]};
-        // The slot's own button: the adorning list holds only the shown custom slotCount, so a
+        // The slot's own button: the adorning list holds only the shown custom slots, so a
         // position in it stands for a slot only until the first hidden one.
         ZVAnimImageBtn *button = engine->customBtnWithIndex(k);
         if (!button || !slot.moves())
@@ -260,8 +264,7 @@ void ZVCandidatesView3::closePcButtons()
 void ZVCandidatesView3::expandPcButtons(const Rect &shownBg)
 {
     const ZVPCSkinLayoutEngine *engine = m_pcSkinEngine.get();
-    const _ZVSkinSchemeH1 &scheme = engine->currentDisplayMode() == 1 ? engine->pcSkinCandi().m_schemeH2.candSkinScheme
-                                                                      : engine->pcSkinCandi().m_schemeH1;
+    const _ZVSkinSchemeH1 &scheme = schemeInUse(*engine);
     const uint64_t slotCount = scheme.m_totalBtnCount;
     if (slotCount < 3)
         return;

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr qint64 kLog = 27;
+constexpr qint64 kLog = candlog::kCandidatesViewLogType;
 
 using UIOptional = ZVCandidateUIDelegateProtocal::Optional;
 

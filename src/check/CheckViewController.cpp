@@ -9,12 +9,6 @@
 
 #include "ui_CheckViewController.h"
 
-namespace {
-
-const char *const kTabImages[] = {"check_font_normal", "check_edge_normal"};
-
-} // namespace
-
 CheckViewController::CheckViewController(QWidget *parent) : QWidget(parent)
 {
     m_edgePage = new ZVCheckEdgeViewController;
@@ -55,14 +49,14 @@ Image CheckViewController::normalImageOfTabButton(ZVCustomTabBar *, qint64 index
 {
     if (index < 0 || index > 1)
         return Image();
-    return checkpictures::imageNamed(QLatin1String(kTabImages[index]));
+    return checkpictures::imageNamed(QLatin1String(checkpictures::kTabNames[index]));
 }
 
 Image CheckViewController::activeImageOfTabButton(ZVCustomTabBar *, qint64 index)
 {
     if (index < 0 || index > 1)
         return Image();
-    return tabimages::activeImage(Size{401, 25}, checktexts::kTabs[index]);
+    return tabimages::activeImage(checkpictures::kTabSize, checktexts::kTabs[index]);
 }
 
 void CheckViewController::didSelect(ZVCustomTabBar *, qint64 index)

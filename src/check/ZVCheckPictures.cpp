@@ -11,10 +11,8 @@ namespace {
 
 void registerPictures()
 {
-    const char *const names[] = {"check_font_normal", "check_edge_normal"};
-    for (int i = 0; i < 2; ++i) {
-        builtinpictures::add(QLatin1String(names[i]), tabimages::restingTab(Size{401, 25}, checktexts::kTabs[i]));
-    }
+    for (int i = 0; i < 2; ++i)
+        builtinpictures::add(QLatin1String(kTabNames[i]), tabimages::restingTab(kTabSize, checktexts::kTabs[i]));
 }
 
 } // namespace

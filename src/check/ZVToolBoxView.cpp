@@ -2,6 +2,7 @@
 
 #include "MainQueue.h"
 #include "ZVAppearancePictures.h"
+#include "ZVControlColors.h"
 #include "ZVToolLumpButton.h"
 #include "ZVYUp.h"
 
@@ -11,11 +12,6 @@
 namespace {
 
 constexpr int kColorTimerMs = 3000;
-
-Color rgb(int r, int g, int b)
-{
-    return Color::deviceRGB(r / 255.0, g / 255.0, b / 255.0);
-}
 
 void setPictures(ZVToolLumpButton *button, const QString &stem)
 {
@@ -28,8 +24,10 @@ void setPictures(ZVToolLumpButton *button, const QString &stem)
 
 const QList<Color> &ZVToolBoxView::colors()
 {
-    static const QList<Color> list{rgb(237, 237, 237), rgb(230, 0, 7),     rgb(227, 0, 227),   rgb(229, 224, 12),
-                                   rgb(44, 237, 8),    rgb(9, 74, 230),    rgb(124, 122, 128), rgb(0, 0, 0)};
+    using controlcolors::rgb255;
+    static const QList<Color> list{rgb255(237, 237, 237), rgb255(230, 0, 7),     rgb255(227, 0, 227),
+                                   rgb255(229, 224, 12),  rgb255(44, 237, 8),    rgb255(9, 74, 230),
+                                   rgb255(124, 122, 128), rgb255(0, 0, 0)};
     return list;
 }
 

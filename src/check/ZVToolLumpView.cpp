@@ -1,6 +1,7 @@
 #include "ZVToolLumpView.h"
 
 #include "ZVColorHelper.h"
+#include "ZVControlColors.h"
 #include "ZVYUp.h"
 
 #include <QPainter>
@@ -10,7 +11,7 @@
 ZVToolLumpView::ZVToolLumpView(const Color &color, QWidget *parent)
     : QWidget(parent)
     , m_color(color)
-    , m_hoverImage(colorhelper::imageWithSize(Color::deviceRGB(70 / 255.0, 70 / 255.0, 70 / 255.0), Size{kSide, kSide}))
+    , m_hoverImage(colorhelper::imageWithSize(controlcolors::rgb255(70, 70, 70), Size{kSide, kSide}))
     , m_swatch(colorhelper::boderImageWithSize(color, Size{15, 15}))
 {
     resize(int(kSide), int(kSide));

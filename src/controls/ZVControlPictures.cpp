@@ -111,7 +111,7 @@ builtinpictures::Artwork modeButton(bool play, bool active)
 void registerPictures()
 {
     static const bool registered = [] {
-        const std::pair<const char *, builtinpictures::Artwork> table[] = {
+        builtinpictures::addAll({
             {"noti_dropdown_normal", art(18, 22, [](GraphicsContext &gc) {
                 gc.setFillColor(controlcolors::rgb255(33, 35, 36));
                 gc.fillRoundedRect(Rect(0, 1, 18, 21), 3, 3);
@@ -148,9 +148,7 @@ void registerPictures()
             {"9stretch_play_normal", modeButton(true, false)},
             {"9stretch_edit_active", modeButton(false, true)},
             {"9stretch_edit_normal", modeButton(false, false)},
-        };
-        for (const auto &[name, artwork] : table)
-            builtinpictures::add(QString::fromLatin1(name), artwork);
+        });
         return true;
     }();
     Q_UNUSED(registered);

@@ -4,6 +4,7 @@
 #include "GraphicsContext.h"
 #include "TextAttributes.h"
 #include "ZVColorHelper.h"
+#include "ZVControlColors.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ void drawTitle(GraphicsContext &gc, Size size, const Color &color, const QString
 
 Image activeImage(Size size, const QString &title)
 {
-    const Image swatch = colorhelper::imageWithSize(Color::deviceRGB(22 / 255.0, 23 / 255.0, 26 / 255.0), size);
+    const Image swatch = colorhelper::imageWithSize(controlcolors::rgb255(22, 23, 26), size);
     const double scale = size.width > 0 ? std::max(1.0, swatch.pixelsWide() / size.width) : 1.0;
     return Image::drawn(size, scale, [&](GraphicsContext &gc) {
         swatch.draw(gc, Rect(0, 0, size.width, size.height));

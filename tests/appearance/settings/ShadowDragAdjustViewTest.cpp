@@ -3,9 +3,6 @@
 #include "ZVShadowDragAdjustView.h"
 #include "ZVUndoStack.h"
 
-#include <QMouseEvent>
-#include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,20 +18,12 @@ struct Control
         view.resize(180, 150);
         view.setShadowPageLook();
     }
-    // Widget position of a point in the control's coordinates.
-    QPoint at(Point p) const { return QPoint(int(p.x + 90), int(75 - p.y)); }
-    void move(Point p, Qt::MouseButtons buttons = Qt::NoButton)
-    {
-        QMouseEvent moved(QEvent::MouseMove, at(p), view.mapToGlobal(at(p)), Qt::NoButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(&view, &moved);
-    }
     void drag(Point from, std::initializer_list<Point> path)
     {
-        move(from);
-        QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, at(from));
+        QList<QPoint> points;
         for (Point p : path)
-            move(p, Qt::LeftButton);
-        QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, at(path.size() ? *(path.end() - 1) : from));
+            points.append(appearancetest::inControl(&view, p));
+        appearancetest::drag(&view, appearancetest::inControl(&view, from), points);
     }
 
     ZVShadowDragAdjustView view;

@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -22,6 +21,8 @@
 
 namespace {
 
+using appearancetest::drag;
+using appearancetest::inControl;
 using appearancetest::undoDepth;
 
 // One edit as the user makes it: the whole text typed (or pasted) into a number field.
@@ -30,32 +31,6 @@ void type(ZVTextField *field, const QString &text)
     auto *line = qobject_cast<QLineEdit *>(field->textField());
     line->setText(text);
     field->controlTextDidChange();
-}
-
-void mouse(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, at, w->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &event);
-}
-
-// A press, moves and a release with the left button, in widget positions.
-void drag(QWidget *w, QPoint from, std::initializer_list<QPoint> path)
-{
-    mouse(w, QEvent::MouseMove, from, Qt::NoButton);
-    mouse(w, QEvent::MouseButtonPress, from, Qt::LeftButton);
-    QPoint last = from;
-    for (QPoint p : path) {
-        mouse(w, QEvent::MouseMove, p, Qt::LeftButton);
-        last = p;
-    }
-    mouse(w, QEvent::MouseButtonRelease, last, Qt::NoButton);
-}
-
-// The drag control's widget position of a point in its own coordinates (origin in the middle).
-QPoint inControl(ZVShadowDragAdjustView *control, Point p)
-{
-    return QPoint(int(p.x + control->width() / 2.0), int(control->height() / 2.0 - p.y));
 }
 
 // The page's controls, found by their names.

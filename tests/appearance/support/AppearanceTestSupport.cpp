@@ -8,12 +8,15 @@
 #include "PropertyList.h"
 #include "ZVAppDelegate.h"
 #include "ZVImageCache.h"
+#include "ZVShadowDragAdjustView.h"
 #include "ZVSkinEditorSkinLoader.h"
 #include "ZVUndoManager.h"
 #include "ZVUndoStack.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QFile>
 #include <QTest>
 #include <QWidget>
@@ -220,6 +223,34 @@ void enter(ZVDataControl *stepper, qint64 value)
 {
     stepper->showText()->setText(QString::number(value));
     stepper->controlTextDidEndEditing();
+}
+
+namespace {
+
+void mouse(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, w->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+} // namespace
+
+void drag(QWidget *widget, QPoint from, const QList<QPoint> &path)
+{
+    mouse(widget, QEvent::MouseMove, from, Qt::NoButton);
+    mouse(widget, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    QPoint last = from;
+    for (QPoint p : path) {
+        mouse(widget, QEvent::MouseMove, p, Qt::LeftButton);
+        last = p;
+    }
+    mouse(widget, QEvent::MouseButtonRelease, last, Qt::NoButton);
+}
+
+QPoint inControl(const ZVShadowDragAdjustView *control, Point p)
+{
+    return QPoint(int(p.x + control->width() / 2.0), int(control->height() / 2.0 - p.y));
 }
 
 qsizetype undoDepth()

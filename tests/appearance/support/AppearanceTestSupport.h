@@ -8,9 +8,12 @@
 
 class ZVDataControl;
 class ZVDragDropView;
+class ZVShadowDragAdjustView;
 class QWidget;
 
 #include <QImage>
+#include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -125,6 +128,13 @@ T *outlet(const QObject *page, const char *name)
 
 // One committed stepper entry, as typing a number and pressing Return does.
 void enter(ZVDataControl *stepper, qint64 value);
+
+// A move to `from`, then a press, moves along `path` and a release with the left button, in
+// widget positions.
+void drag(QWidget *widget, QPoint from, const QList<QPoint> &path);
+// The shadow drag control's widget position of a point in its own coordinates (origin in the
+// middle, y up).
+QPoint inControl(const ZVShadowDragAdjustView *control, Point p);
 
 // The undo stack's size.
 qsizetype undoDepth();
