@@ -6,24 +6,9 @@
 
 #include "ZVCandidatesView3.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Fonts need an application; the benchmark main of this program makes none.
-void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "layout_bench";
-    static char *argv[] = {name, nullptr};
-    new QApplication(argc, argv); // lives until the process ends
-}
 
 // A window over eight candidates (five on the page) with the test skin, a shadow and three
 // decorative pictures.
@@ -49,7 +34,6 @@ struct Window
 
 void BM_MacSetSkin(benchmark::State &state)
 {
-    ensureApplication();
     Window w;
     for (auto _ : state)
         w.window->setMacSkin(w.skin, w.pictures);
@@ -58,7 +42,6 @@ BENCHMARK(BM_MacSetSkin)->Unit(benchmark::kMicrosecond);
 
 void BM_MacLayoutAndUpdate(benchmark::State &state)
 {
-    ensureApplication();
     Window w;
     qint32 selected = 0;
     for (auto _ : state) {
@@ -70,7 +53,6 @@ BENCHMARK(BM_MacLayoutAndUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_MacLayoutUpdateAndDraw(benchmark::State &state)
 {
-    ensureApplication();
     Window w;
     qint32 selected = 0;
     for (auto _ : state) {

@@ -7,24 +7,9 @@
 
 #include "ZVCandidatesView3.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Fonts need an application; the benchmark main of this program makes none.
-void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "layout_bench";
-    static char *argv[] = {name, nullptr};
-    new QApplication(argc, argv); // lives until the process ends
-}
 
 // A window over eight candidates (five on the page) with a skin folder: a 120 x 70 background
 // with 20-point borders, drawn page arrows, the passport and menu buttons in the window's
@@ -64,7 +49,6 @@ struct Window
 
 void BM_PcSetSkin(benchmark::State &state)
 {
-    ensureApplication();
     Window w;
     for (auto _ : state)
         w.window->setPcSkin(*w.setting, w.source);
@@ -73,7 +57,6 @@ BENCHMARK(BM_PcSetSkin)->Unit(benchmark::kMicrosecond);
 
 void BM_PcLayoutAndUpdate(benchmark::State &state)
 {
-    ensureApplication();
     Window w;
     qint32 selected = 0;
     for (auto _ : state) {
@@ -85,7 +68,6 @@ BENCHMARK(BM_PcLayoutAndUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_PcLayoutUpdateAndDraw(benchmark::State &state)
 {
-    ensureApplication();
     Window w;
     qint32 selected = 0;
     for (auto _ : state) {

@@ -61,5 +61,3 @@ BENCHMARK(BM_ReadSkinIniUtf8);
 BENCHMARK(BM_ReadSkinIniGB18030);
 
 } // namespace
-
-BENCHMARK_MAIN();

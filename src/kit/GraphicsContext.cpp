@@ -1,6 +1,7 @@
 #include "GraphicsContext.h"
 
 #include "FilledShapeCache.h"
+#include "GaussianBoxes.h"
 #include "Image.h"
 #include "ImageMapping.h"
 #include "Path.h"
@@ -29,22 +30,6 @@ QPainter::CompositionMode mode(CompositeOp op)
 QRectF qrect(const Rect &r)
 {
     return QRectF(r.origin.x, r.origin.y, r.size.width, r.size.height);
-}
-
-// Box sizes whose three passes approximate a Gaussian of `sigma`.
-std::vector<int> boxesForGauss(double sigma, int n)
-{
-    const double wIdeal = std::sqrt(12 * sigma * sigma / n + 1);
-    int wl = int(std::floor(wIdeal));
-    if (wl % 2 == 0)
-        --wl;
-    const int wu = wl + 2;
-    const double mIdeal = (12 * sigma * sigma - n * wl * wl - 4 * n * wl - 3 * n) / (-4.0 * wl - 4);
-    const int m = int(std::lround(mIdeal));
-    std::vector<int> sizes;
-    for (int i = 0; i < n; ++i)
-        sizes.push_back(i < m ? wl : wu);
-    return sizes;
 }
 
 // One box pass over premultiplied ARGB32 along rows (horizontal) or columns; pixels beyond
@@ -91,7 +76,7 @@ void gaussianBlur(QImage &img, double sigma)
 {
     if (sigma < 0.25)
         return;
-    for (int box : boxesForGauss(sigma, 3)) {
+    for (int box : gaussianboxes::widthsFor(sigma)) {
         boxPass(img, (box - 1) / 2, true);
         boxPass(img, (box - 1) / 2, false);
     }

@@ -35,22 +35,3 @@ void ImagePushButton::drawRect(const Rect &dirtyRect)
     }
     PushButton::drawRect(dirtyRect);
 }
-
-// The pressed look follows the pointer.
-void ImagePushButton::mouseDown(const MouseEvent &event)
-{
-    PushButton::mouseDown(event);
-    setNeedsDisplay();
-}
-
-void ImagePushButton::mouseDragged(const MouseEvent &event)
-{
-    PushButton::mouseDragged(event);
-    setNeedsDisplay();
-}
-
-void ImagePushButton::mouseUp(const MouseEvent &event)
-{
-    PushButton::mouseUp(event);
-    setNeedsDisplay();
-}

@@ -19,9 +19,6 @@ public:
     Image shownImage() const;
 
     void drawRect(const Rect &dirtyRect) override;
-    void mouseDown(const MouseEvent &event) override;
-    void mouseDragged(const MouseEvent &event) override;
-    void mouseUp(const MouseEvent &event) override;
 
 private:
     Image m_image;

@@ -1,5 +1,6 @@
 #include "LayerShadow.h"
 
+#include "GaussianBoxes.h"
 #include "Layer.h"
 
 #include <algorithm>
@@ -44,21 +45,13 @@ void blurAlpha(std::vector<uint8_t> &a, int w, int h, double sigma)
 {
     if (sigma < 0.25 || w <= 0 || h <= 0)
         return;
-    const int n = 3;
-    const double wIdeal = std::sqrt(12 * sigma * sigma / n + 1);
-    int wl = int(std::floor(wIdeal));
-    if (wl % 2 == 0)
-        --wl;
-    const int wu = wl + 2;
-    const double mIdeal = (12 * sigma * sigma - n * wl * wl - 4 * n * wl - 3 * n) / (-4.0 * wl - 4);
-    const int m = int(std::lround(mIdeal));
     std::vector<uint8_t> &tmp = buffers().blurRow;
     std::vector<uint32_t> &col = buffers().blurColumns;
     tmp.resize(a.size());
     col.resize(std::size_t(w));
 
-    for (int pass = 0; pass < n; ++pass) {
-        const int r = ((pass < m ? wl : wu) - 1) / 2;
+    for (int width : gaussianboxes::widthsFor(sigma)) {
+        const int r = (width - 1) / 2;
         if (r <= 0)
             continue;
         const uint32_t recip = uint32_t(std::lround(65536.0 / (2 * r + 1)));
@@ -140,16 +133,17 @@ void blurRemembered(const Layer &layer, std::vector<uint8_t> &alpha, int w, int 
         alpha = it->output;
         return;
     }
-    std::vector<uint8_t> input = alpha;
-    blurAlpha(alpha, w, h, sigma);
-    if (!self)
+    if (!self) {
+        blurAlpha(alpha, w, h, sigma);
         return;
+    }
     if (it == memos.end())
         it = memos.insert(memos.end(), BlurMemo{self, 0, 0, 0, {}, {}});
     it->w = w;
     it->h = h;
     it->sigma = sigma;
-    it->input = std::move(input);
+    it->input = alpha; // into the memo's own buffer: a changed shadow allocates nothing
+    blurAlpha(alpha, w, h, sigma);
     it->output = alpha;
 }
 

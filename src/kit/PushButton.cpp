@@ -45,19 +45,28 @@ bool PushButton::containsEvent(const MouseEvent &event) const
     return pointInRect(convertPointFromView(event.locationInWindow(), nullptr), bounds());
 }
 
+// A subclass may draw the pressed look differently, so a change of it is redrawn.
+void PushButton::setHighlighted(bool highlighted)
+{
+    if (highlighted == m_highlighted)
+        return;
+    m_highlighted = highlighted;
+    setNeedsDisplay();
+}
+
 void PushButton::mouseDown(const MouseEvent &event)
 {
-    m_highlighted = containsEvent(event);
+    setHighlighted(containsEvent(event));
 }
 
 void PushButton::mouseDragged(const MouseEvent &event)
 {
-    m_highlighted = containsEvent(event);
+    setHighlighted(containsEvent(event));
 }
 
 void PushButton::mouseUp(const MouseEvent &event)
 {
-    m_highlighted = false;
+    setHighlighted(false);
     if (containsEvent(event))
         performClick();
 }

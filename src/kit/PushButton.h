@@ -24,7 +24,7 @@ public:
     // The size of the title, rounded up to whole points (the origin stays).
     void sizeToFit();
 
-    // Pressed and the pointer still over the button.
+    // Pressed and the pointer still over the button; a change redraws the button.
     bool isHighlighted() const { return m_highlighted; }
 
     void drawRect(const Rect &dirtyRect) override;
@@ -34,6 +34,7 @@ public:
 
 private:
     bool containsEvent(const MouseEvent &event) const;
+    void setHighlighted(bool highlighted);
 
     AttributedString m_title;
     std::function<void()> m_action;

@@ -12,6 +12,7 @@
 #include "DefaultSkinPictures.h"
 
 #include "BuiltinPictures.h"
+#include "FileManager.h"
 #include "PropertyList.h"
 #include "Value.h"
 #include "ZVSKinEditorSkinObject.h"
@@ -19,7 +20,6 @@
 #include "ZVSkinPathHelper.h"
 
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -36,9 +36,7 @@ bool writePicture(const QDir &folder, const QString &name, double scale, QTextSt
 {
     const QString path = folder.filePath(name + (scale > 1 ? QStringLiteral("@2x.png") : QStringLiteral(".png")));
     const Image picture = builtinpictures::imageNamed(name, scale);
-    QFile file(path);
-    if (picture.isNull() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file.write(picture.pngData()) < 0) {
+    if (picture.isNull() || !fileman::writeAtomically(path, picture.pngData())) {
         err() << "defaultskin: cannot write " << path << "\n";
         return false;
     }

@@ -12,12 +12,12 @@
 // wrong arguments.
 
 #include "Color.h"
+#include "FileManager.h"
 #include "GraphicsContext.h"
 #include "Image.h"
 #include "Path.h"
 
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -76,8 +76,7 @@ int main(int argc, char **argv)
     }
     for (const Panel &panel : kPanels) {
         const QString path = folder.filePath(QString::fromLatin1(panel.name));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(drawPanel(panel).pngData()) < 0) {
+        if (!fileman::writeAtomically(path, drawPanel(panel).pngData())) {
             err << "notipictures: cannot write " << path << "\n";
             return 1;
         }

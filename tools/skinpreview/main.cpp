@@ -17,6 +17,7 @@
 // scale (the off-screen platform with QT_SCALE_FACTOR), so that the pictures, their "@2x" twins
 // and the drawing follow the screen as they do in the input method.
 
+#include "FileManager.h"
 #include "SkinPreview.h"
 #include "ZVCandidatesView3.h"
 #include "ZVError.h"
@@ -25,7 +26,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -68,8 +68,7 @@ QString describe(const ZVError &error)
 // Writes one picture and prints its line.
 bool write(const Image &picture, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(picture.pngData()) < 0)
+    if (!fileman::writeAtomically(path, picture.pngData()))
         return false;
     out() << path << " " << picture.pixelsWide() << "x" << picture.pixelsHigh() << "\n";
     return true;

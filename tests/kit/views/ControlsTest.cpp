@@ -78,13 +78,17 @@ TEST(ImagePushButton, ShowsItsAlternatePictureWhilePressed)
     EXPECT_EQ(button->shownImage(), normal) << "no alternate: the picture stays";
 
     button->setAlternateImage(pressed);
+    button->setNeedsDisplay(false);
     window.sendEvent(MouseEvent(MouseEvent::Type::MouseDown, Point{10, 10}, &window));
     EXPECT_EQ(button->shownImage(), pressed);
+    EXPECT_TRUE(button->needsDisplay()) << "the window draws the pressed look";
     const QImage shot = button->capture(button->bounds(), 1).qimage();
     EXPECT_EQ(shot.pixelColor(10, 10), QColor(0, 0, 255)) << "drawn in the middle";
     EXPECT_EQ(shot.pixelColor(2, 2).alpha(), 0);
+    button->setNeedsDisplay(false);
     window.sendEvent(MouseEvent(MouseEvent::Type::MouseUp, Point{10, 10}, &window));
     EXPECT_EQ(button->shownImage(), normal);
+    EXPECT_TRUE(button->needsDisplay());
 }
 
 } // namespace

@@ -132,8 +132,9 @@ TEST_P(SkinKind, IsChosenByTheSkinFolderAndFoundAtTheTopIgnoringCase)
         EXPECT_EQ(error, ZVError(QStringLiteral("LoadSkinErr"), 1010, {{QString(), QStringLiteral("皮肤不完整")}}));
     }
     EXPECT_EQ(announcedValue(), c.loaded && c.told.first() == "mac" ? QStringLiteral("3") : QStringLiteral("0"));
-    if (c.loaded && c.told.first() == "pc")
+    if (c.loaded && c.told.first() == "pc") {
         EXPECT_EQ(views.pcSkinID, QStringLiteral("fixture-pc")) << "the skin's own setting, not the default";
+    }
 }
 
 const QStringList kMacTold{"mac", "name", "humming", "banner"};
