@@ -17,11 +17,6 @@ using Draw = std::function<void(GraphicsContext &)>;
 const QColor kBlue(47, 140, 255);
 const QColor kDeepBlue(26, 108, 224);
 
-Color rgb(int red, int green, int blue, double alpha = 1.0)
-{
-    return Color::deviceRGB(red / 255.0, green / 255.0, blue / 255.0, alpha);
-}
-
 Color fromQColor(const QColor &color)
 {
     return Color::deviceRGB(color.redF(), color.greenF(), color.blueF(), color.alphaF());
@@ -32,10 +27,10 @@ Color fromQColor(const QColor &color)
 builtinpictures::Artwork sheetBackground(double w, double h)
 {
     return {Size{w, h}, [w, h](GraphicsContext &gc) {
-                gc.drawLinearGradient(Path::rect(Rect(0, 0, w, h)), rgb(236, 239, 243), rgb(252, 252, 253), 90);
+                gc.drawLinearGradient(Path::rect(Rect(0, 0, w, h)), Color::deviceRGB255(236, 239, 243), Color::deviceRGB255(252, 252, 253), 90);
                 gc.setFillColor(Color::white());
                 gc.fillRect(Rect(0, h - 1, w, 1));
-                gc.setFillColor(rgb(208, 212, 218));
+                gc.setFillColor(Color::deviceRGB255(208, 212, 218));
                 gc.fillRect(Rect(0, 0, w, 1));
             }};
 }
@@ -50,11 +45,11 @@ void blueFill(GraphicsContext &gc, const Path &path)
 // below hold a light edge.
 void drawTrack(GraphicsContext &gc)
 {
-    gc.setFillColor(rgb(255, 255, 255, 200 / 255.0));
+    gc.setFillColor(Color::deviceRGB255(255, 255, 255, 200 / 255.0));
     gc.fillRoundedRect(Rect(0, 0.5, 300, 10.5), 5, 5);
-    gc.setFillColor(rgb(200, 205, 212));
+    gc.setFillColor(Color::deviceRGB255(200, 205, 212));
     gc.fillRoundedRect(Rect(0.5, 2.5, 299, 9), 4.5, 4.5);
-    gc.setStrokeColor(rgb(176, 182, 190));
+    gc.setStrokeColor(Color::deviceRGB255(176, 182, 190));
     gc.setLineWidth(1);
     gc.strokeRoundedRect(Rect(0.5, 2.5, 299, 9), 4.5, 4.5);
 }
@@ -68,16 +63,16 @@ Draw knob(bool left)
 // A keyboard of three rows of keys and a space bar, with a candidate window above it.
 void drawKeyboard(GraphicsContext &gc)
 {
-    gc.setFillColor(rgb(22, 23, 24));
+    gc.setFillColor(Color::deviceRGB255(22, 23, 24));
     gc.fillRoundedRect(Rect(10, 0, 280, 120), 10, 10);
-    gc.setFillColor(rgb(60, 63, 67));
+    gc.setFillColor(Color::deviceRGB255(60, 63, 67));
     gc.fillRoundedRect(Rect(12, 2, 276, 116), 9, 9);
     const int keys[] = {10, 9, 7};
     for (int row = 0; row < 3; ++row) {
         const double y = 84 - row * 26;
         const double inset = 22 + row * 12;
         for (int k = 0; k < keys[row]; ++k) {
-            gc.setFillColor(rgb(96, 100, 107));
+            gc.setFillColor(Color::deviceRGB255(96, 100, 107));
             gc.fillRoundedRect(Rect(inset + k * 25, y, 21, 21), 3, 3);
         }
     }
@@ -87,7 +82,7 @@ void drawKeyboard(GraphicsContext &gc)
     gc.fillRoundedRect(Rect(40, 132, 220, 54), 8, 8);
     gc.setFillColor(fromQColor(kBlue));
     gc.fillRoundedRect(Rect(50, 142, 42, 22), 4, 4);
-    gc.setFillColor(rgb(170, 174, 180));
+    gc.setFillColor(Color::deviceRGB255(170, 174, 180));
     for (int c = 1; c < 4; ++c)
         gc.fillRoundedRect(Rect(50 + c * 50, 148, 38, 10), 3, 3);
     gc.fillRect(Rect(50, 172, 120, 2));
@@ -108,14 +103,14 @@ QList<Entry> entries()
          }}},
         {QStringLiteral("info_keyboard"), {Size{300, 190}, drawKeyboard}},
         {QStringLiteral("pub_btm_bar"), {Size{40, 56}, [](GraphicsContext &gc) {
-             gc.drawLinearGradient(Path::rect(Rect(0, 0, 40, 56)), rgb(26, 27, 28), rgb(44, 46, 48), 90);
-             gc.setFillColor(rgb(62, 65, 69));
+             gc.drawLinearGradient(Path::rect(Rect(0, 0, 40, 56)), Color::deviceRGB255(26, 27, 28), Color::deviceRGB255(44, 46, 48), 90);
+             gc.setFillColor(Color::deviceRGB255(62, 65, 69));
              gc.fillRect(Rect(0, 55, 40, 1));
          }}},
         {QStringLiteral("pub_top_line"), {Size{40, 2}, [](GraphicsContext &gc) {
-             gc.setFillColor(rgb(18, 19, 20));
+             gc.setFillColor(Color::deviceRGB255(18, 19, 20));
              gc.fillRect(Rect(0, 1, 40, 1));
-             gc.setFillColor(rgb(58, 61, 64));
+             gc.setFillColor(Color::deviceRGB255(58, 61, 64));
              gc.fillRect(Rect(0, 0, 40, 1));
          }}},
     };

@@ -12,11 +12,6 @@
 
 namespace {
 
-Color rgb(int r, int g, int b, double a = 1.0)
-{
-    return Color::deviceRGB(r / 255.0, g / 255.0, b / 255.0, a);
-}
-
 // The background: a white panel with a fine grey rim and a faint sheen at the top. Its
 // corners (12 points) are what the nine-part stretching keeps; the description's stretch
 // centre is the middle 24 x 16.
@@ -25,10 +20,10 @@ builtinpictures::Artwork background()
     const Size size{48, 40};
     return {size, [size](GraphicsContext &gc) {
                 const double radius = 7;
-                gc.setFillColor(rgb(206, 210, 217));
+                gc.setFillColor(Color::deviceRGB255(206, 210, 217));
                 gc.fillRoundedRect(Rect(0, 0, size.width, size.height), radius, radius);
                 const Rect body(1, 1, size.width - 2, size.height - 2);
-                gc.drawLinearGradient(Path::roundedRect(body, radius - 1, radius - 1), rgb(250, 250, 252),
+                gc.drawLinearGradient(Path::roundedRect(body, radius - 1, radius - 1), Color::deviceRGB255(250, 250, 252),
                                       Color::white(), 90);
             }};
 }
@@ -38,7 +33,7 @@ builtinpictures::Artwork decoration()
 {
     const Size size{24, 24};
     return {size, [](GraphicsContext &gc) {
-                gc.setFillColor(rgb(61, 123, 224, 0.18));
+                gc.setFillColor(Color::deviceRGB255(61, 123, 224, 0.18));
                 gc.fillRoundedRect(Rect(1, 1, 22, 22), 11, 11);
                 Path star;
                 const Point centre{12, 11.6};
@@ -52,7 +47,7 @@ builtinpictures::Artwork decoration()
                         star.lineTo(p);
                 }
                 star.close();
-                gc.setFillColor(rgb(61, 123, 224));
+                gc.setFillColor(Color::deviceRGB255(61, 123, 224));
                 gc.fillPath(star);
             }};
 }

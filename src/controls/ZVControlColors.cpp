@@ -9,7 +9,7 @@ namespace controlcolors {
 
 Color rgb255(int red, int green, int blue, double alpha)
 {
-    return Color::deviceRGB(red / 255.0, green / 255.0, blue / 255.0, alpha);
+    return Color::deviceRGB255(red, green, blue, alpha);
 }
 
 Color bezelRim()

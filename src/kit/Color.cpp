@@ -12,6 +12,11 @@ Color Color::deviceRGB(double red, double green, double blue, double alpha)
     return Color(Space::DeviceRGB, red, green, blue, alpha);
 }
 
+Color Color::deviceRGB255(int red, int green, int blue, double alpha)
+{
+    return deviceRGB(red / 255.0, green / 255.0, blue / 255.0, alpha);
+}
+
 Color Color::sRGB(double red, double green, double blue, double alpha)
 {
     return Color(Space::SRGB, red, green, blue, alpha);

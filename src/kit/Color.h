@@ -16,6 +16,8 @@ public:
 
     static Color calibratedRGB(double red, double green, double blue, double alpha = 1.0);
     static Color deviceRGB(double red, double green, double blue, double alpha = 1.0);
+    // Device RGB from 0..255 components, as pictures and styles write them.
+    static Color deviceRGB255(int red, int green, int blue, double alpha = 1.0);
     static Color sRGB(double red, double green, double blue, double alpha = 1.0);
     static Color grey(double white, double alpha = 1.0);
 

@@ -19,14 +19,9 @@ namespace {
 
 using builtinpictures::Artwork;
 
-Color rgb(int r, int g, int b, double a = 1.0)
-{
-    return Color::deviceRGB(r / 255.0, g / 255.0, b / 255.0, a);
-}
-
-const Color kAccent = rgb(61, 123, 224);
-const Color kInk = rgb(68, 73, 88);
-const Color kLine = rgb(196, 200, 206);
+const Color kAccent = Color::deviceRGB255(61, 123, 224);
+const Color kInk = Color::deviceRGB255(68, 73, 88);
+const Color kLine = Color::deviceRGB255(196, 200, 206);
 
 void fillCircle(GraphicsContext &gc, Point centre, double radius, const Color &colour)
 {
@@ -54,9 +49,9 @@ void drawCentredText(GraphicsContext &gc, const QString &text, double size, cons
 Artwork windowHead()
 {
     return {Size{8, 100}, [](GraphicsContext &gc) {
-                gc.drawLinearGradient(Path::rect(Rect(0, 0, 8, 100)), rgb(44, 46, 49), rgb(62, 65, 69), 90);
+                gc.drawLinearGradient(Path::rect(Rect(0, 0, 8, 100)), Color::deviceRGB255(44, 46, 49), Color::deviceRGB255(62, 65, 69), 90);
                 // A hairline along the lower edge sets the bar off from the pages.
-                gc.setFillColor(rgb(24, 25, 27));
+                gc.setFillColor(Color::deviceRGB255(24, 25, 27));
                 gc.fillRect(Rect(0, 0, 8, 1));
             }};
 }
@@ -65,13 +60,13 @@ Artwork windowHead()
 Artwork closeButton(bool modified)
 {
     return {Size{14, 14}, [modified](GraphicsContext &gc) {
-                fillCircle(gc, Point{7, 7}, 6.5, rgb(30, 31, 33));
-                fillCircle(gc, Point{7, 7}, 5.8, modified ? rgb(224, 160, 64) : rgb(112, 116, 122));
+                fillCircle(gc, Point{7, 7}, 6.5, Color::deviceRGB255(30, 31, 33));
+                fillCircle(gc, Point{7, 7}, 5.8, modified ? Color::deviceRGB255(224, 160, 64) : Color::deviceRGB255(112, 116, 122));
                 if (modified) {
-                    fillCircle(gc, Point{7, 7}, 2.4, rgb(38, 40, 43));
+                    fillCircle(gc, Point{7, 7}, 2.4, Color::deviceRGB255(38, 40, 43));
                     return;
                 }
-                gc.setStrokeColor(rgb(38, 40, 43));
+                gc.setStrokeColor(Color::deviceRGB255(38, 40, 43));
                 gc.setLineWidth(1.4);
                 gc.strokeLine(Point{4.5, 4.5}, Point{9.5, 9.5});
                 gc.strokeLine(Point{9.5, 4.5}, Point{4.5, 9.5});
@@ -141,7 +136,7 @@ void publishGlyph(GraphicsContext &gc)
 Artwork tabGlyph(void (*glyph)(GraphicsContext &), bool active)
 {
     return {Size{24, 24}, [glyph, active](GraphicsContext &gc) {
-                gc.setStrokeColor(active ? rgb(98, 160, 250) : rgb(178, 182, 188));
+                gc.setStrokeColor(active ? Color::deviceRGB255(98, 160, 250) : Color::deviceRGB255(178, 182, 188));
                 gc.setLineWidth(1.6);
                 glyph(gc);
             }};
@@ -155,7 +150,7 @@ Artwork startBackground()
 {
     return {kStartContent, [](GraphicsContext &gc) {
                 const Rect all(0, 0, kStartContent.width, kStartContent.height);
-                gc.drawLinearGradient(Path::roundedRect(all, 5, 5), rgb(236, 238, 242), rgb(252, 252, 253), 90);
+                gc.drawLinearGradient(Path::roundedRect(all, 5, 5), Color::deviceRGB255(236, 238, 242), Color::deviceRGB255(252, 252, 253), 90);
 
                 // A small candidate window as the emblem, near the top.
                 const Rect bar(kStartContent.width / 2 - 92, kStartContent.height - 66, 184, 34);
@@ -166,7 +161,7 @@ Artwork startBackground()
                                    7, 7);
                 gc.setFillColor(kAccent);
                 gc.fillRoundedRect(Rect(bar.origin.x + 10, bar.origin.y + 8, 34, 18), 4, 4);
-                gc.setFillColor(rgb(206, 210, 217));
+                gc.setFillColor(Color::deviceRGB255(206, 210, 217));
                 for (int i = 0; i < 4; ++i)
                     gc.fillRoundedRect(Rect(bar.origin.x + 54 + i * 26, bar.origin.y + 14, 18, 6), 3, 3);
                 Path arrow;
@@ -175,7 +170,7 @@ Artwork startBackground()
                 arrow.lineTo(Point{right - 11, bar.origin.y + 17});
                 arrow.lineTo(Point{right - 16, bar.origin.y + 11});
                 arrow.close();
-                gc.setFillColor(rgb(170, 176, 186));
+                gc.setFillColor(Color::deviceRGB255(170, 176, 186));
                 gc.fillPath(arrow);
             }};
 }
@@ -204,12 +199,12 @@ Artwork startButton(void (*glyph)(GraphicsContext &, Point), QString caption, bo
 {
     const Size size{160, 92};
     return {size, [=](GraphicsContext &gc) {
-                gc.setFillColor(hover ? kAccent : rgb(213, 217, 224));
+                gc.setFillColor(hover ? kAccent : Color::deviceRGB255(213, 217, 224));
                 gc.fillRoundedRect(Rect(0, 0, size.width, size.height), 8, 8);
-                gc.setFillColor(hover ? rgb(238, 244, 254) : Color::white());
+                gc.setFillColor(hover ? Color::deviceRGB255(238, 244, 254) : Color::white());
                 gc.fillRoundedRect(Rect(1, 1, size.width - 2, size.height - 2), 7, 7);
                 const Point centre{size.width / 2, size.height - 34};
-                fillCircle(gc, centre, 17, hover ? kAccent : rgb(90, 140, 226));
+                fillCircle(gc, centre, 17, hover ? kAccent : Color::deviceRGB255(90, 140, 226));
                 gc.setStrokeColor(Color::white());
                 gc.setLineWidth(2.2);
                 glyph(gc, centre);
@@ -221,8 +216,8 @@ Artwork startClose(bool hover)
 {
     return {Size{18, 18}, [hover](GraphicsContext &gc) {
                 if (hover)
-                    fillCircle(gc, Point{9, 9}, 9, rgb(224, 83, 61));
-                gc.setStrokeColor(hover ? Color::white() : rgb(150, 156, 165));
+                    fillCircle(gc, Point{9, 9}, 9, Color::deviceRGB255(224, 83, 61));
+                gc.setStrokeColor(hover ? Color::white() : Color::deviceRGB255(150, 156, 165));
                 gc.setLineWidth(1.6);
                 gc.strokeLine(Point{5.5, 5.5}, Point{12.5, 12.5});
                 gc.strokeLine(Point{12.5, 5.5}, Point{5.5, 12.5});
@@ -235,7 +230,7 @@ Artwork cellBackground(bool active)
     return {size, [=](GraphicsContext &gc) {
                 gc.setFillColor(active ? kAccent : kLine);
                 gc.fillRoundedRect(Rect(0, 0, size.width, size.height), 6, 6);
-                gc.setFillColor(active ? rgb(230, 239, 255) : rgb(250, 250, 251));
+                gc.setFillColor(active ? Color::deviceRGB255(230, 239, 255) : Color::deviceRGB255(250, 250, 251));
                 gc.fillRoundedRect(Rect(1, 1, size.width - 2, size.height - 2), 5, 5);
             }};
 }
@@ -244,13 +239,13 @@ Artwork cellBackground(bool active)
 Artwork cellIcon()
 {
     return {Size{40, 40}, [](GraphicsContext &gc) {
-                gc.drawLinearGradient(Path::roundedRect(Rect(2, 2, 36, 36), 8, 8), rgb(58, 112, 210),
-                                      rgb(110, 160, 240), 90);
-                gc.setFillColor(rgb(255, 255, 255, 0.92));
+                gc.drawLinearGradient(Path::roundedRect(Rect(2, 2, 36, 36), 8, 8), Color::deviceRGB255(58, 112, 210),
+                                      Color::deviceRGB255(110, 160, 240), 90);
+                gc.setFillColor(Color::deviceRGB255(255, 255, 255, 0.92));
                 gc.fillRoundedRect(Rect(8, 14, 24, 12), 3, 3);
-                gc.setFillColor(rgb(58, 112, 210));
+                gc.setFillColor(Color::deviceRGB255(58, 112, 210));
                 gc.fillRoundedRect(Rect(10.5, 16.5, 7, 7), 1.5, 1.5);
-                gc.setFillColor(rgb(170, 180, 198));
+                gc.setFillColor(Color::deviceRGB255(170, 180, 198));
                 gc.fillRoundedRect(Rect(20, 19, 4, 2), 1, 1);
                 gc.fillRoundedRect(Rect(26, 19, 4, 2), 1, 1);
             }};
