@@ -14,9 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <unistd.h>
 
 namespace {
+
+// How long a step may take on a loaded machine; a normal run takes about a second in all.
+constexpr int kPatienceMs = 60000;
 
 class VirtualDisplay
 {
@@ -111,7 +116,7 @@ protected:
         QProcess process;
         process.setProcessEnvironment(m_env);
         process.start(program, arguments);
-        process.waitForFinished(20000);
+        process.waitForFinished(kPatienceMs);
         if (exitCode)
             *exitCode = process.exitCode();
         return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
@@ -122,7 +127,7 @@ protected:
     {
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < 20000) {
+        while (timer.elapsed() < kPatienceMs) {
             const QString ids = run(QStringLiteral("xdotool"),
                                     {QStringLiteral("search"), QStringLiteral("--name"),
                                      QStringLiteral("^") + QRegularExpression::escape(title) + QStringLiteral("$")});
@@ -152,7 +157,10 @@ TEST_F(Program, StartsWithAPackageTakesASecondStartsPackageAndQuitsClean)
     startEditor(editor, {first});
 
     const QString window = windowTitled(QStringLiteral("first.zvsk"));
-    ASSERT_FALSE(window.isEmpty()) << "the edit window did not appear";
+    ASSERT_FALSE(window.isEmpty()) << "the edit window did not appear; the editor "
+                                   << (editor.state() == QProcess::Running
+                                           ? std::string("still runs")
+                                           : "ended with status " + std::to_string(editor.exitCode()));
     // The window may be mapped before it has painted: look again until it shows its pages.
     const QString shot = path(QStringLiteral("window.png"));
     QImage picture;
@@ -171,14 +179,14 @@ TEST_F(Program, StartsWithAPackageTakesASecondStartsPackageAndQuitsClean)
             for (int x = 0; x < picture.width(); x += 3)
                 colours.insert(picture.pixel(x, y));
         }
-    } while (colours.size() <= 20 && painting.elapsed() < 20000);
+    } while (colours.size() <= 20 && painting.elapsed() < kPatienceMs);
     EXPECT_GE(picture.width(), 1000);
     EXPECT_GT(colours.size(), 20) << "the window looks blank";
 
     // A second start hands its package to the first and ends.
     QProcess again;
     startEditor(again, {second});
-    ASSERT_TRUE(again.waitForFinished(20000));
+    ASSERT_TRUE(again.waitForFinished(kPatienceMs)) << "the second start did not end";
     EXPECT_EQ(again.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(again.exitCode(), 0);
     const QString reopened = windowTitled(QStringLiteral("second.zvsk"));
@@ -192,7 +200,7 @@ TEST_F(Program, StartsWithAPackageTakesASecondStartsPackageAndQuitsClean)
     do {
         run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), reopened});
         run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+q")});
-    } while (!editor.waitForFinished(2000) && quitting.elapsed() < 20000);
+    } while (!editor.waitForFinished(2000) && quitting.elapsed() < kPatienceMs);
     ASSERT_EQ(editor.state(), QProcess::NotRunning) << "the editor did not quit";
     EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(editor.exitCode(), 0);
