@@ -114,7 +114,7 @@ Image ZV9StretchView::getLegalImage(const Image &image, Size size)
         return image;
     m_factor = std::min((size.width - 20) / picture.width, (size.height - 20) / picture.height);
     const Size scaled{picture.width * m_factor, picture.height * m_factor};
-    const double scale = picture.width > 0 ? std::max(1.0, image.pixelsWide() / picture.width) : 1.0;
+    const double scale = std::max(1.0, image.pixelsPerPoint());
     return Image::drawn(scaled, scale, [&](GraphicsContext &gc) {
         gc.drawImage(image, Rect(0, 0, scaled.width, scaled.height));
     });

@@ -58,6 +58,12 @@ Image Image::drawn(Size size, double scale, const std::function<void(GraphicsCon
     return Image(std::move(data));
 }
 
+double Image::pixelsPerPoint() const
+{
+    const double width = size().width;
+    return width > 0 ? pixelsWide() / width : 1.0;
+}
+
 void Image::setSize(Size size)
 {
     if (d)

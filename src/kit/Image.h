@@ -38,6 +38,8 @@ public:
     void setSize(Size size);
     int pixelsWide() const { return d ? d->pixels.width() : 0; }
     int pixelsHigh() const { return d ? d->pixels.height() : 0; }
+    // Pixels per point along x; 1 for a picture without a width.
+    double pixelsPerPoint() const;
     const QImage &qimage() const;
 
     QByteArray pngData() const;

@@ -202,7 +202,7 @@ Image SkinPreview::generateWholePreview(const QString &path)
 
     const Rect bounds = stack.bounds();
     const Size size{bounds.size.width + 2 * kMargin, bounds.size.height + 2 * kMargin};
-    const double density = std::max(1.0, window.pixelsWide() / window.size().width);
+    const double density = std::max(1.0, window.pixelsPerPoint());
     return Image::drawn(size, density, [&](GraphicsContext &gc) {
         for (const Placed *p : order)
             p->picture.draw(gc, offsetRect(p->rect, kMargin - bounds.origin.x, kMargin - bounds.origin.y));

@@ -44,7 +44,7 @@ void ZVMovableView::setBackgroundImage(const Image &image)
         m_renderedBackground = image;
     } else {
         // Unscaled against the bottom-right corner; at the picture's own pixel density.
-        const double density = picture.width > 0 ? std::max(1.0, image.pixelsWide() / picture.width) : 1.0;
+        const double density = std::max(1.0, image.pixelsPerPoint());
         m_renderedBackground = Image::drawn(size, density, [&](GraphicsContext &gc) {
             image.draw(gc, Rect(size.width - picture.width, 0, picture.width, picture.height));
         });

@@ -55,10 +55,7 @@ const QString &byType(const QString (&table)[N], qint64 type)
 // the one it is made from.
 double densityOf(const Image &image)
 {
-    const double width = image.size().width;
-    if (!(width > 0))
-        return 1.0;
-    return std::max(1.0, image.pixelsWide() / width);
+    return std::max(1.0, image.pixelsPerPoint());
 }
 
 // The first of a slot's two files that can be read, the one for the screen's scale first.

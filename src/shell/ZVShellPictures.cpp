@@ -315,8 +315,7 @@ QPixmap pixmap(const Image &image)
     if (image.isNull())
         return QPixmap();
     QPixmap result = QPixmap::fromImage(image.qimage());
-    if (image.size().width > 0)
-        result.setDevicePixelRatio(image.pixelsWide() / image.size().width);
+    result.setDevicePixelRatio(image.pixelsPerPoint());
     return result;
 }
 
