@@ -46,25 +46,10 @@ ToolLook toolLook(ToolState state)
 
 constexpr double kToolSide = 30;
 
-void fillPolygon(GraphicsContext &gc, std::initializer_list<Point> corners)
-{
-    Path path;
-    bool first = true;
-    for (const Point &p : corners) {
-        if (first)
-            path.moveTo(p);
-        else
-            path.lineTo(p);
-        first = false;
-    }
-    path.close();
-    gc.fillPath(path);
-}
-
 void drawArrow(GraphicsContext &gc)
 {
-    fillPolygon(gc, {Point{11, 23}, Point{11, 8}, Point{14.5, 11.5}, Point{17, 6}, Point{19.2, 7},
-                     Point{16.8, 12.3}, Point{21.5, 12.3}});
+    gc.fillPath(Path::polygon({Point{11, 23}, Point{11, 8}, Point{14.5, 11.5}, Point{17, 6}, Point{19.2, 7},
+                              Point{16.8, 12.3}, Point{21.5, 12.3}}));
 }
 
 void drawHand(GraphicsContext &gc)
@@ -110,7 +95,7 @@ void drawBack(GraphicsContext &gc)
     curve.arc(Point{16, 14}, 5, 90, -90, true);
     curve.lineTo(Point{10, 9});
     gc.strokePath(curve);
-    fillPolygon(gc, {Point{6.5, 19}, Point{11.5, 23}, Point{11.5, 15}});
+    gc.fillPath(Path::polygon({Point{6.5, 19}, Point{11.5, 23}, Point{11.5, 15}}));
 }
 
 Draw tool(ToolState state, const std::function<void(GraphicsContext &)> &mark)

@@ -54,13 +54,8 @@ void ZVChangeBgView::paintEvent(QPaintEvent *)
         gc.fillRoundedRect(Rect(r.origin.x + 1, r.origin.y + 1, r.size.width, r.size.height - 2), 2, 2);
     } else {
         const Point corner{r.origin.x + r.size.width - 3, r.origin.y + 3};
-        Path triangle;
-        triangle.moveTo(corner);
-        triangle.lineTo(Point{corner.x - 4, corner.y});
-        triangle.lineTo(Point{corner.x, corner.y + 4});
-        triangle.close();
         gc.setFillColor(rgb255(202, 202, 202));
-        gc.fillPath(triangle);
+        gc.fillPath(Path::polygon({corner, Point{corner.x - 4, corner.y}, Point{corner.x, corner.y + 4}}));
     }
     const Rect c = insetRect(r, 6, 6);
     gc.setFillColor(rgb255(49, 51, 55));

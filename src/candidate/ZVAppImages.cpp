@@ -19,21 +19,6 @@ void fillCircle(GraphicsContext &gc, Point centre, double radius)
     gc.fillPath(p);
 }
 
-void fillPolygon(GraphicsContext &gc, std::initializer_list<Point> points)
-{
-    Path p;
-    bool first = true;
-    for (const Point &pt : points) {
-        if (first)
-            p.moveTo(pt);
-        else
-            p.lineTo(pt);
-        first = false;
-    }
-    p.close();
-    gc.fillPath(p);
-}
-
 // A small cloud of three puffs on a flat base, in a box of `width` x `height` at `x`.
 void drawCloud(GraphicsContext &gc, double x, double width, double height)
 {
@@ -46,7 +31,7 @@ void drawCloud(GraphicsContext &gc, double x, double width, double height)
 
 void drawPin(GraphicsContext &gc, double w, double h)
 {
-    fillPolygon(gc, {Point{w * 0.5, h - 0.5}, Point{0.8, h * 0.5}, Point{w - 0.8, h * 0.5}});
+    gc.fillPath(Path::polygon({Point{w * 0.5, h - 0.5}, Point{0.8, h * 0.5}, Point{w - 0.8, h * 0.5}}));
     gc.fillRect(Rect(w * 0.5 - 1, h * 0.5 - 3.5, 2, 3.5));
 }
 
@@ -68,7 +53,7 @@ bool registerArtwork()
                 fillCircle(gc, Point{3.5 + (frame - 1) * 2.4, 6}, 2.5);
             }});
     }
-    add("fetchMore", {Size{8, 8}, [](GraphicsContext &gc) { fillPolygon(gc, {Point{1, 6}, Point{7, 6}, Point{4, 2}}); }});
+    add("fetchMore", {Size{8, 8}, [](GraphicsContext &gc) { gc.fillPath(Path::polygon({Point{1, 6}, Point{7, 6}, Point{4, 2}})); }});
     add("contact", {Size{8, 8}, [](GraphicsContext &gc) {
             fillCircle(gc, Point{4, 5.7}, 1.9);
             Path shoulders;

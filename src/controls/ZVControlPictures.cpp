@@ -24,13 +24,8 @@ builtinpictures::Artwork art(double w, double h, std::function<void(GraphicsCont
 
 void triangle(GraphicsContext &gc, Point a, Point b, Point c, const Color &color)
 {
-    Path path;
-    path.moveTo(a);
-    path.lineTo(b);
-    path.lineTo(c);
-    path.close();
     gc.setFillColor(color);
-    gc.fillPath(path);
+    gc.fillPath(Path::polygon({a, b, c}));
 }
 
 void bar(GraphicsContext &gc, const Rect &r, const Color &color)

@@ -66,6 +66,21 @@ Path Path::roundedRect(const Rect &r, double xRadius, double yRadius)
     return p;
 }
 
+Path Path::polygon(std::initializer_list<Point> corners)
+{
+    Path p;
+    bool first = true;
+    for (const Point &corner : corners) {
+        if (first)
+            p.moveTo(corner);
+        else
+            p.lineTo(corner);
+        first = false;
+    }
+    p.close();
+    return p;
+}
+
 Rect Path::bounds() const
 {
     const QRectF b = m_path.boundingRect();

@@ -4,6 +4,8 @@
 
 #include <QPainterPath>
 
+#include <initializer_list>
+
 // A path in a context's user space (y up unless the context is flipped).
 class Path
 {
@@ -21,6 +23,8 @@ public:
 
     static Path rect(const Rect &r);
     static Path roundedRect(const Rect &r, double xRadius, double yRadius);
+    // The closed outline through the corners, in order.
+    static Path polygon(std::initializer_list<Point> corners);
 
     bool isEmpty() const { return m_path.isEmpty(); }
     Rect bounds() const;

@@ -15,13 +15,8 @@ void fillTriangle(const Color &color, Point a, Point b, Point c)
     GraphicsContext *context = GraphicsContext::current();
     if (!context)
         return;
-    Path path;
-    path.moveTo(a);
-    path.lineTo(b);
-    path.lineTo(c);
-    path.close();
     context->setFillColor(color);
-    context->fillPath(path);
+    context->fillPath(Path::polygon({a, b, c}));
 }
 
 // Every drawing of the render family: the source part, copied, fully opaque.
