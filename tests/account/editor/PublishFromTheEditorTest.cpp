@@ -122,7 +122,7 @@ TEST_F(PublishFromTheEditor, ThePublishItemLogsInSavesAndUploadsTheSkin)
     QFile saved(package);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(partData(uploads[0].body, "filedata") == saved.readAll());
-    for (const QByteArray field : {QByteArray("imgdata1"), QByteArray("imgdata2")}) {
+    for (const QByteArray &field : {QByteArray("imgdata1"), QByteArray("imgdata2")}) {
         QBuffer jpeg;
         jpeg.setData(partData(uploads[0].body, field));
         QImageReader reader(&jpeg);

@@ -221,8 +221,9 @@ TEST_F(CandidateWindow, FetchMoreActionStyleComesFromTheInfoPlist)
     };
     for (const Case &c : cases) {
         QFile::remove(info);
-        if (c.plist.isValid())
+        if (c.plist.isValid()) {
             ASSERT_TRUE(PropertyList::write(info, c.plist));
+        }
         std::unique_ptr<ZVCandidatesView3> made(newWindow());
         // A window gone before the answer arrives is not told.
         delete newWindow();

@@ -137,7 +137,8 @@ TEST_F(PreviewTool, RendersAPackageLikeItsFolder)
     const ToolRun fromFolder = runTool({path("mac"), path("folder")});
     ASSERT_EQ(fromPackage.exitCode, 0) << fromPackage.error.toStdString();
     ASSERT_EQ(fromPackage.lines.size(), 3);
-    for (const QString &name : {"candidate.png", "candidate@2x.png", "preview.png"}) {
+    for (const QString &name :
+         {QStringLiteral("candidate.png"), QStringLiteral("candidate@2x.png"), QStringLiteral("preview.png")}) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_TRUE(imagecompare::firstDifference(QImage(QDir(path("package")).filePath(name)),
                                                   QImage(QDir(path("folder")).filePath(name)))
