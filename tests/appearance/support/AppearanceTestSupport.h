@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GeometryPrinting.h"
 #include "Color.h"
 #include "Geometry.h"
 #include "KeyValueObserving.h"
@@ -34,21 +35,6 @@ inline void PrintTo(const QVariant &v, std::ostream *out)
 {
     const char *type = v.metaType().name();
     *out << (type ? type : "none") << ' ' << value::describe(v).toStdString();
-}
-
-inline void PrintTo(const Point &p, std::ostream *out)
-{
-    *out << describe(p).toStdString();
-}
-
-inline void PrintTo(const Rect &r, std::ostream *out)
-{
-    *out << describe(r).toStdString();
-}
-
-inline void PrintTo(const Size &s, std::ostream *out)
-{
-    *out << describe(s).toStdString();
 }
 
 inline void PrintTo(const Color &c, std::ostream *out)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GeometryPrinting.h"
 #include "AttributedString.h"
 #include "Font.h"
 #include "Geometry.h"
@@ -17,9 +18,6 @@
 #include <cmath>
 #include <ostream>
 
-inline void PrintTo(const Rect &r, std::ostream *os) { *os << describe(r).toStdString(); }
-inline void PrintTo(const Point &p, std::ostream *os) { *os << describe(p).toStdString(); }
-inline void PrintTo(const Size &s, std::ostream *os) { *os << describe(s).toStdString(); }
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QStringList &l, std::ostream *os) { *os << '[' << l.join(", ").toStdString() << ']'; }
 

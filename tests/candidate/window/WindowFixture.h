@@ -4,6 +4,7 @@
 // the engine tests (Mac skins) or a "skin.ini" folder written by the test (PC skins). Time
 // runs on a TestClock.
 
+#include "GeometryPrinting.h"
 #include "../../layout/macengine/SkinBuilder.h"
 #include "../../layout/pcengine/PcSkinFolder.h"
 
@@ -19,9 +20,6 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const Rect &r, std::ostream *os) { *os << describe(r).toStdString(); }
-inline void PrintTo(const Point &p, std::ostream *os) { *os << describe(p).toStdString(); }
-inline void PrintTo(const Size &s, std::ostream *os) { *os << describe(s).toStdString(); }
 
 class CandidateWindow : public testing::Test
 {

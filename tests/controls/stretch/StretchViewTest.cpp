@@ -1,3 +1,4 @@
+#include "GeometryPrinting.h"
 #include "GraphicsContext.h"
 #include "ZV9StretchView.h"
 #include "ZVPictureButton.h"
@@ -8,8 +9,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-void PrintTo(const Rect &r, std::ostream *os) { *os << describe(r).toStdString(); }
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GeometryPrinting.h"
 #include "Color.h"
 #include "GraphicsContext.h"
 #include "Image.h"
@@ -23,18 +24,6 @@ inline void PrintTo(const QString &s, std::ostream *os)
 inline void PrintTo(const QStringList &l, std::ostream *os)
 {
     *os << '[' << l.join(", ").toStdString() << ']';
-}
-inline void PrintTo(const Point &p, std::ostream *os)
-{
-    *os << describe(p).toStdString();
-}
-inline void PrintTo(const Size &s, std::ostream *os)
-{
-    *os << describe(s).toStdString();
-}
-inline void PrintTo(const Rect &r, std::ostream *os)
-{
-    *os << describe(r).toStdString();
 }
 
 // A view that fills its bounds with one colour (clear: draws nothing) and notes its drawing.

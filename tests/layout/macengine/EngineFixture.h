@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GeometryPrinting.h"
 #include "SkinBuilder.h"
 
 #include "Geometry.h"
@@ -17,9 +18,6 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const Rect &r, std::ostream *os) { *os << describe(r).toStdString(); }
-inline void PrintTo(const Point &p, std::ostream *os) { *os << describe(p).toStdString(); }
-inline void PrintTo(const Size &s, std::ostream *os) { *os << describe(s).toStdString(); }
 
 // The input method's candidate window over three candidates, its Mac engine, and the pictures
 // of testSkin().

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GeometryPrinting.h"
 #include "../../support/CandidateWindowFakes.h"
 #include "PcSkinFolder.h"
 
@@ -20,9 +21,6 @@
 
 #include <ostream>
 
-inline void PrintTo(const Rect &r, std::ostream *os) { *os << describe(r).toStdString(); }
-inline void PrintTo(const Point &p, std::ostream *os) { *os << describe(p).toStdString(); }
-inline void PrintTo(const Size &s, std::ostream *os) { *os << describe(s).toStdString(); }
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QColor &c, std::ostream *os) { *os << c.name(QColor::HexArgb).toStdString(); }
 QT_END_NAMESPACE

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GeometryPrinting.h"
 #include "Color.h"
 #include "Geometry.h"
 #include "Value.h"
@@ -26,11 +27,6 @@ inline void PrintTo(const QVariant &v, std::ostream *out)
 inline void PrintTo(const QStringList &list, std::ostream *out)
 {
     *out << '[' << list.join(QStringLiteral(", ")).toStdString() << ']';
-}
-
-inline void PrintTo(const Point &p, std::ostream *out)
-{
-    *out << describe(p).toStdString();
 }
 
 inline void PrintTo(const Color &c, std::ostream *out)
