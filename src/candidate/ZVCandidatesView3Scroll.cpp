@@ -64,13 +64,6 @@ double floatHalf(float height)
     return double(height * 0.5f);
 }
 
-// The scheme of the engine's display mode (H2 in mode 1, else H1), which holds the slots.
-const _ZVSkinSchemeH1 &schemeInUse(const ZVPCSkinLayoutEngine &engine)
-{
-    return engine.currentDisplayMode() == 1 ? engine.pcSkinCandi().m_schemeH2.candSkinScheme
-                                            : engine.pcSkinCandi().m_schemeH1;
-}
-
 } // namespace
 
 void ZVCandidatesView3::scrollExpandAnimation()
@@ -220,7 +213,7 @@ void ZVCandidatesView3::expandMacAdornings(const Rect &expandedBg, const Rect &s
 void ZVCandidatesView3::closePcButtons()
 {
     const ZVPCSkinLayoutEngine *engine = m_pcSkinEngine.get();
-    const _ZVSkinSchemeH1 &scheme = schemeInUse(*engine);
+    const _ZVSkinSchemeH1 &scheme = engine->schemeInUse();
     const uint64_t slotCount = scheme.m_totalBtnCount;
     if (slotCount < 3)
         return;
@@ -264,7 +257,7 @@ void ZVCandidatesView3::closePcButtons()
 void ZVCandidatesView3::expandPcButtons(const Rect &shownBg)
 {
     const ZVPCSkinLayoutEngine *engine = m_pcSkinEngine.get();
-    const _ZVSkinSchemeH1 &scheme = schemeInUse(*engine);
+    const _ZVSkinSchemeH1 &scheme = engine->schemeInUse();
     const uint64_t slotCount = scheme.m_totalBtnCount;
     if (slotCount < 3)
         return;

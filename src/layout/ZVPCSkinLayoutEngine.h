@@ -102,10 +102,10 @@ public:
     Size bgImgSize() const { return m_bgImgSize; }
     // The number of button slots of the scheme in use, as the setting gives it.
     uint64_t totalBtnCount() const { return m_totalBtnCount; }
+    // The scheme of the display mode, which holds the button slots: H2 in mode 1, H1 otherwise.
+    const _ZVSkinSchemeH1 &schemeInUse() const;
 
 private:
-    // The scheme of the display mode: H2 in mode 1, H1 otherwise.
-    const _ZVSkinSchemeH1 &schemeInUse() const;
     QSharedPointer<AnimationFrames> framesNamed(const char *name) const;
     // The skin's font size as a single-precision number, within what a window can show.
     float fontSize() const;
